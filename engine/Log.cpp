@@ -1,0 +1,19 @@
+#include "engine/Log.h"
+
+#include <cstdio>
+
+namespace Engine {
+
+void Log::write(Level level, const std::string& line) {
+    if (_sink) {
+        _sink(level, line);
+        return;
+    }
+    if (_quiet && level == Level::Info) return;
+    static const char* const prefix[] = {"", "warning: ", "error: "};
+    std::fprintf(stderr, "%s%s\n", prefix[static_cast<int>(level)], line.c_str());
+}
+
+Log::Sink Log::setSink(Sink sink) { return std::exchange(_sink, std::move(sink)); }
+
+} // namespace Engine

@@ -1,0 +1,38 @@
+#include "engine/Resources.h"
+
+#include "engine/AtomicFile.h"
+
+namespace Engine {
+
+namespace {
+std::filesystem::path& rootPath() {
+#ifdef ZORVANTA_RESOURCES
+    static std::filesystem::path root = ZORVANTA_RESOURCES;
+#else
+    static std::filesystem::path root = "resources";
+#endif
+    return root;
+}
+
+bool staysInside(const std::string& path) {
+    std::filesystem::path p(path);
+    if (p.is_absolute()) return false;
+    for (const auto& part : p)
+        if (part == "..") return false;
+    return true;
+}
+} // namespace
+
+void Resources::setRoot(const std::filesystem::path& root) { rootPath() = root; }
+const std::filesystem::path& Resources::root() { return rootPath(); }
+
+std::optional<std::string> Resources::loadText(const std::string& path) {
+    if (path.empty() || !staysInside(path)) return std::nullopt;
+    for (const char* ext : {"", ".json", ".txt"}) {
+        auto file = rootPath() / (path + ext);
+        if (std::filesystem::is_regular_file(file)) return AtomicFile::read(file);
+    }
+    return std::nullopt;
+}
+
+} // namespace Engine

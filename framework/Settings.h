@@ -1,0 +1,30 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+
+namespace Framework {
+
+// Build settings: ids, keys and switches that are not written into the code. They come from
+// "Config/Settings.json" among the resources, optionally overridden key by key by a file given
+// on the command line. A missing or unreadable file is logged and leaves the built-in defaults.
+class Settings {
+public:
+    // Reads the resource file, then the override file (if any path is given).
+    static void Load(const std::filesystem::path& overrideFile = {});
+    // Replaces one value; tests and the command line use it.
+    static void Set(const std::string& key, const nlohmann::json& value);
+
+    static std::string GetString(const std::string& key);
+    static bool GetBool(const std::string& key);
+    static double GetNumber(const std::string& key);
+    static bool Has(const std::string& key);
+
+private:
+    static nlohmann::json& values();
+    static const nlohmann::json& require(const std::string& key);
+};
+
+} // namespace Framework
