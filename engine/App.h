@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/Backend.h"
+#include "engine/Input.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/Scene.h"
+#include "engine/TweenManager.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Node;
+
+// Progress of a background scene load; isDone once the new scene's start step has run.
+struct SceneLoad {
+    std::string sceneName;
+    bool isDone = false;
+};
+
+// The running game: scenes, the frame loop and the services every node uses. One App exists at
+// a time and is reached through App::get().
+//
+// One frame: platform events (already reported) -> input -> scene load step -> start / update
+// -> routines -> tweens -> draw -> end-of-frame routines -> deferred destroys -> posted callbacks.
+class App {
+public:
+    using SceneBuilder = std::function<void()>;
+
+    explicit App(Backend& backend);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    static App& get();
+    static bool exists() { return _instance != nullptr; }
+
+    Backend& backend() { return _backend; }
+    Input& input() { return _input; }
+    RoutineScheduler& routines() { return _routines; }
+    TweenManager& tweens() { return _tweens; }
+
+    // Scenes: a builder creates the scene's nodes (they land in the active scene).
+    void registerScene(const std::string& name, SceneBuilder builder);
+    bool hasScene(const std::string& name) const { return _builders.count(name) > 0; }
+    // Replaces the active scene now (the first scene of the program).
+    void loadScene(const std::string& name);
+    // Replaces the active scene at the next frame's load step.
+    std::shared_ptr<SceneLoad> loadSceneAsync(const std::string& name);
+    Scene& activeScene() { return *_active; }
+    Scene& keptScene() { return *_kept; }
+
+    // One frame advancing game time by delta seconds.
+    void frame(float delta);
+    void setTargetFrameRate(int fps) { _targetFrameRate = fps; }
+    int targetFrameRate() const { return _targetFrameRate; }
+
+    // Platform notifications.
+    void pause(bool paused);
+    void quit();
+    bool quitRequested() const { return _quitRequested; }
+    bool isPaused() const { return _paused; }
+
+    // Runs fn on the frame thread at the end of the next frame; callable from any thread.
+    void post(std::function<void()> fn);
+
+    // Draw list of the last frame.
+    const DrawList& lastFrame() const { return _lastFrame; }
+
+    // Node side.
+    void scheduleDestroy(Node* node);
+    void forEachRoot(const std::function<void(Node&)>& fn);
+
+private:
+    void runLoadStep();
+    void replaceScene(const std::string& name);
+    void startAndUpdate();
+    void destroyPending();
+    void runPosted();
+    template <typename Fn> void forEachLiveComponent(Fn&& fn);
+
+    static inline App* _instance = nullptr;
+
+    Backend& _backend;
+    Input _input;
+    RoutineScheduler _routines;
+    TweenManager _tweens;
+    std::map<std::string, SceneBuilder> _builders;
+    std::unique_ptr<Scene> _kept;
+    std::unique_ptr<Scene> _active;
+    std::shared_ptr<SceneLoad> _pendingLoad;
+    std::vector<Node*> _destroyQueue;
+    std::mutex _postedMutex;
+    std::vector<std::function<void()>> _posted;
+    DrawList _lastFrame;
+    int _targetFrameRate = 60;
+    bool _paused = false;
+    bool _quitRequested = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/AudioDevice.h"
+#include "engine/DrawList.h"
+#include "engine/Vec2.h"
+
+#include <string>
+
+namespace Engine {
+
+// The platform under the engine: a window (or none), sound and a few phone services. The
+// desktop backend is SDL2; the headless one records what it is asked to do.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Drawable size in pixels.
+    virtual Vec2 screenSize() const = 0;
+    virtual float dpi() const = 0;
+    virtual void render(const DrawList& frame) = 0;
+    virtual AudioDevice& audio() = 0;
+    virtual void openUrl(const std::string& url) = 0;
+    virtual void setClipboard(const std::string& text) = 0;
+    virtual bool isNetworkReachable() const { return true; }
+};
+
+} // namespace Engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/Touch.h"
+
+#include <vector>
+
+namespace Engine {
+
+// Touches of the current frame. The backend reports finger events as they happen; at the start
+// of each frame they become this frame's touches: one per finger, with the phase of what
+// happened to it since the last frame (Stationary when nothing did). Touches that began on a
+// UI element that blocks touches belong to the UI and are not listed here.
+class Input {
+public:
+    static int touchCount();
+    static Touch getTouch(int index);
+    // Single touch (the game's default) keeps only the first finger.
+    static void setMultiTouchEnabled(bool enabled);
+
+    // Backend side: a finger event, position in pixels from the bottom-left corner.
+    void report(int fingerId, Vec2 position, TouchPhase phase);
+    // Frame loop: turns the reported events into this frame's touches.
+    void beginFrame();
+    // All touches of this frame including those the UI took, for the UI's own dispatch.
+    const std::vector<Touch>& allTouches() const { return _touches; }
+    // The UI marks a finger as its own for the rest of that touch.
+    void claim(int fingerId);
+    void clear();
+
+private:
+    struct Finger {
+        Touch touch;
+        bool pending = false; // an event arrived since the last frame
+        bool claimed = false;
+        bool ended = false;
+    };
+    Finger* find(int fingerId);
+
+    std::vector<Finger> _fingers;
+    std::vector<Touch> _touches;
+    std::vector<Touch> _worldTouches;
+    bool _multiTouch = true;
+    static Input* _current;
+    friend class App;
+};
+
+} // namespace Engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "services/ILeaderboardService.h"
+
+namespace Services {
+
+// Stands in for the leaderboard until it is created, or when it could not be: nobody is signed
+// in, so nothing is sent and nothing is shown.
+class NullLeaderboardService : public ILeaderboardService {
+public:
+    Engine::Routine Initialize() override { co_return; }
+    void Login() override {}
+    void Logout() override {}
+    void SetLoadScoreCallback(ScoreCallback) override {}
+    void SendScore(int) override {}
+    void RetrieveScore() override {}
+    int GetScore() const override { return 0; }
+    void ShowLeaderboard() override {}
+};
+
+} // namespace Services
