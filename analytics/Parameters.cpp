@@ -1,0 +1,43 @@
+#include "analytics/Parameters.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace Analytics {
+
+Parameters::Parameters(std::initializer_list<Entry> entries) {
+    for (const auto& [key, value] : entries)
+        Set(key, value);
+}
+
+void Parameters::Set(const std::string& key, ParameterValue value) {
+    auto it = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.first == key; });
+    if (it != _entries.end())
+        it->second = std::move(value);
+    else
+        _entries.emplace_back(key, std::move(value));
+}
+
+const ParameterValue* Parameters::Find(const std::string& key) const {
+    for (const auto& entry : _entries)
+        if (entry.first == key) return &entry.second;
+    return nullptr;
+}
+
+std::string Parameters::Text(const ParameterValue& value) {
+    return std::visit(
+        [](const auto& v) -> std::string {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::string>) {
+                return v;
+            } else {
+                // Shortest round-trip form: 1.5f is "1.5", 1.0f is "1", not "1.500000".
+                char buffer[32];
+                auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+                return std::string(buffer, result.ptr);
+            }
+        },
+        value);
+}
+
+} // namespace Analytics
