@@ -52,6 +52,7 @@ private:
     bool _enabled = true;
     bool _live = false; // onEnable has run and onDisable has not
     bool _started = false;
+    bool _destroyed = false;
 };
 
 } // namespace Engine

@@ -25,6 +25,8 @@ public:
     const std::vector<Touch>& allTouches() const { return _touches; }
     // The UI marks a finger as its own for the rest of that touch.
     void claim(int fingerId);
+    // Frame loop, after the UI has claimed its touches: what the world sees this frame.
+    void publishWorldTouches();
     void clear();
 
 private:
@@ -33,6 +35,10 @@ private:
         bool pending = false; // an event arrived since the last frame
         bool claimed = false;
         bool ended = false;
+        // An end reported in the frame the finger began shows in the next frame, so a quick
+        // tap is still a press and a release.
+        bool endNextFrame = false;
+        TouchPhase endPhase = TouchPhase::Ended;
     };
     Finger* find(int fingerId);
 

@@ -1,0 +1,152 @@
+#include "engine/App.h"
+
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Renderer.h"
+#include "engine/Time.h"
+#include "engine/ui/UiEvents.h"
+
+#include <stdexcept>
+
+namespace Engine {
+
+App::App(Backend& backend)
+    : _backend(backend), _kept(std::make_unique<Scene>("KeptAcrossScenes")), _active(std::make_unique<Scene>("")) {
+    if (_instance) throw std::logic_error("only one App may run at a time");
+    _instance = this;
+    Input::_current = &_input;
+    Time::reset();
+    Ui::UiEvents::reset();
+}
+
+App::~App() {
+    _routines.clear();
+    _tweens.clear();
+    for (Scene* scene : {_active.get(), _kept.get()})
+        for (const auto& root : scene->roots()) root->runDestroyHooks();
+    _active.reset();
+    _kept.reset();
+    Input::_current = nullptr;
+    _instance = nullptr;
+}
+
+App& App::get() {
+    if (!_instance) throw std::logic_error("no App is running");
+    return *_instance;
+}
+
+void App::registerScene(const std::string& name, SceneBuilder builder) { _builders[name] = std::move(builder); }
+
+void App::loadScene(const std::string& name) { replaceScene(name); }
+
+std::shared_ptr<SceneLoad> App::loadSceneAsync(const std::string& name) {
+    _pendingLoad = std::make_shared<SceneLoad>();
+    _pendingLoad->sceneName = name;
+    return _pendingLoad;
+}
+
+void App::replaceScene(const std::string& name) {
+    auto builder = _builders.find(name);
+    if (builder == _builders.end()) throw std::invalid_argument("no scene named " + name);
+    for (const auto& root : _active->roots()) root->runDestroyHooks();
+    _active = std::make_unique<Scene>(name);
+    builder->second();
+}
+
+void App::runLoadStep() {
+    if (!_pendingLoad) return;
+    auto load = std::move(_pendingLoad);
+    replaceScene(load->sceneName);
+    // The new scene's start step runs before the load reports finished.
+    startAndUpdate();
+    load->isDone = true;
+}
+
+template <typename Fn> void App::forEachLiveComponent(Fn&& fn) {
+    std::vector<Handle<Component>> live;
+    forEachRoot([&](Node& root) {
+        for (Component* c : root.getComponentsInChildren<Component>()) live.push_back(handleOf(c));
+    });
+    for (auto& h : live)
+        if (Component* c = h.get(); c && c->_live && !c->_node->isDestroying()) fn(*c);
+}
+
+void App::startAndUpdate() {
+    forEachLiveComponent([](Component& c) {
+        if (!c._started) c.runStart();
+    });
+}
+
+void App::frame(float delta) {
+    Time::beginFrame(delta);
+    _input.beginFrame();
+    Ui::UiEvents::dispatch(*this, _input);
+    _input.publishWorldTouches();
+    runLoadStep();
+    startAndUpdate();
+    forEachLiveComponent([](Component& c) {
+        if (c._started) c.runUpdate();
+    });
+    _routines.tick();
+    _tweens.tick(delta);
+    _lastFrame = Renderer::build(*this);
+    _backend.render(_lastFrame);
+    _routines.tickEndOfFrame();
+    destroyPending();
+    runPosted();
+}
+
+void App::forEachRoot(const std::function<void(Node&)>& fn) {
+    std::vector<Node*> roots;
+    for (Scene* scene : {_active.get(), _kept.get()})
+        for (const auto& root : scene->roots()) roots.push_back(root.get());
+    for (Node* root : roots) fn(*root);
+}
+
+void App::scheduleDestroy(Node* node) { _destroyQueue.push_back(node); }
+
+void App::destroyPending() {
+    // Handles, because destroying a parent frees children that may also be queued.
+    std::vector<Handle<Node>> queue;
+    for (Node* n : _destroyQueue) queue.push_back(handleOf(n));
+    _destroyQueue.clear();
+    for (auto& h : queue) {
+        Node* node = h.get();
+        if (!node) continue;
+        node->runDestroyHooks();
+        node->detach(); // the returned owner frees the subtree here
+    }
+}
+
+void App::pause(bool paused) {
+    _paused = paused;
+    forEachLiveComponent([paused](Component& c) { c.onApplicationPause(paused); });
+}
+
+void App::quit() {
+    if (_quitRequested) return;
+    _quitRequested = true;
+    forEachLiveComponent([](Component& c) { c.onApplicationQuit(); });
+}
+
+void App::post(std::function<void()> fn) {
+    std::lock_guard lock(_postedMutex);
+    _posted.push_back(std::move(fn));
+}
+
+void App::runPosted() {
+    std::vector<std::function<void()>> posted;
+    {
+        std::lock_guard lock(_postedMutex);
+        posted.swap(_posted);
+    }
+    for (auto& fn : posted) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            Log::error(std::string("posted callback failed: ") + e.what());
+        }
+    }
+}
+
+} // namespace Engine

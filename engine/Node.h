@@ -1,0 +1,129 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Routine.h"
+#include "engine/Vec2.h"
+#include "engine/Vec3.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Scene;
+
+// A scene object: name, tag, active flag, a place in the tree, a local transform (position,
+// rotation in degrees about the depth axis, scale) and components.
+class Node : public Lifetime {
+public:
+    // A new active node under parent, or a root of the active scene when parent is null.
+    static Node* create(const std::string& name, Node* parent = nullptr);
+    ~Node();
+
+    const std::string& name() const { return _name; }
+    void setName(std::string name) { _name = std::move(name); }
+    const std::string& tag() const { return _tag; }
+    void setTag(std::string tag) { _tag = std::move(tag); }
+
+    bool activeSelf() const { return _active; }
+    bool activeInHierarchy() const;
+    void setActive(bool active);
+
+    // Tree.
+    Node* parent() const { return _parent; }
+    Scene* scene() const;
+    size_t childCount() const { return _children.size(); }
+    Node* child(size_t index) const { return _children.at(index).get(); }
+    const std::vector<std::unique_ptr<Node>>& children() const { return _children; }
+    // A descendant by name, or by a path of names separated by '/'.
+    Node* find(const std::string& path) const;
+    void setParent(Node* parent, bool keepWorldPosition = true);
+    int siblingIndex() const;
+    void setAsLastSibling();
+
+    // Local transform.
+    Vec3 localPosition() const { return _position; }
+    void setLocalPosition(Vec3 position) { _position = position; }
+    float localRotation() const { return _rotation; }
+    void setLocalRotation(float degrees) { _rotation = degrees; }
+    Vec3 localScale() const { return _scale; }
+    void setLocalScale(Vec3 scale) { _scale = scale; }
+
+    // World transform (2-D: x, y; depth carried along).
+    Vec3 position() const;
+    void setPosition(Vec3 world);
+    float rotation() const;
+    Vec2 lossyScale() const;
+    Vec2 transformPoint(Vec2 local) const;
+    Vec2 inverseTransformPoint(Vec2 world) const;
+
+    // Components.
+    template <typename T, typename... Args> T* addComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        attach(std::move(component));
+        return raw;
+    }
+    template <typename T> T* getComponent() const {
+        for (const auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <typename T> T* getComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (auto* t = getComponent<T>()) return t;
+        for (const auto& child : _children)
+            if (auto* t = child->getComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <typename T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        collect<T>(found, includeInactive);
+        return found;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+
+    // Destruction is deferred to the end of the frame; the node and its subtree stay usable
+    // until then.
+    void destroy();
+    bool isDestroying() const { return _destroying; }
+    // Moves this root node into the scene of nodes that survive scene changes.
+    void keepAcrossScenes();
+
+    // A routine owned by this node: it stops when the node is destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+
+    Handle<Node> handle() { return handleOf(this); }
+
+private:
+    friend class Scene;
+    friend class App;
+    explicit Node(std::string name);
+    void attach(std::unique_ptr<Component> component);
+    void propagateActive(bool live);
+    template <typename T> void collect(std::vector<T*>& found, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (const auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        for (const auto& child : _children) child->collect<T>(found, includeInactive);
+    }
+    std::unique_ptr<Node> detach();
+    void markDestroying();
+    void runDestroyHooks();
+
+    std::string _name;
+    std::string _tag = "Untagged";
+    bool _active = true;
+    bool _destroying = false;
+    Node* _parent = nullptr;
+    Scene* _scene = nullptr;
+    std::vector<std::unique_ptr<Node>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+    Vec3 _position;
+    float _rotation = 0;
+    Vec3 _scale = Vec3::one();
+};
+
+} // namespace Engine

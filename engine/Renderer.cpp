@@ -1,0 +1,111 @@
+#include "engine/Renderer.h"
+
+#include "engine/App.h"
+#include "engine/Camera.h"
+#include "engine/Node.h"
+#include "engine/Screen.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTree.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+
+float screenHeight() { return static_cast<float>(Screen::height()); }
+
+// Bottom-left screen point to the draw list's top-left pixels.
+Vec2 flip(Vec2 p) { return {p.x, screenHeight() - p.y}; }
+
+void drawWorld(App& app, DrawList& list) {
+    Camera* camera = Camera::main();
+    if (!camera) return;
+    list.clearColor = camera->backgroundColor;
+    std::vector<SpriteRenderer*> sprites;
+    app.forEachRoot([&](Node& root) {
+        for (auto* s : root.getComponentsInChildren<SpriteRenderer>())
+            if (s->isActiveAndEnabled() && !s->sprite.empty() && s->color().a > 0) sprites.push_back(s);
+    });
+    std::stable_sort(sprites.begin(), sprites.end(),
+                     [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
+    const float ppu = camera->pixelsPerUnit();
+    for (SpriteRenderer* s : sprites) {
+        const Node& node = s->node();
+        const Vec2 scale = node.lossyScale();
+        DrawCommand cmd;
+        cmd.kind = DrawCommand::Kind::Sprite;
+        cmd.shape = s->sprite.shape;
+        cmd.center = flip(camera->worldToScreenPoint(node.position()).xy());
+        cmd.size = {s->size.x * scale.x * ppu, s->size.y * scale.y * ppu};
+        cmd.angle = node.rotation();
+        cmd.color = s->color();
+        list.commands.push_back(std::move(cmd));
+    }
+}
+
+DrawCommand uiCommand(const Ui::UiTree::Entry& entry, const Ui::RectTransform& rt) {
+    const Node& node = rt.node();
+    const Rect r = rt.rect();
+    const Vec2 scale = node.lossyScale();
+    DrawCommand cmd;
+    cmd.center = flip(node.transformPoint(r.center()));
+    cmd.size = {r.w * scale.x, r.h * scale.y};
+    cmd.angle = node.rotation();
+    Color c = entry.graphic->color();
+    c.a *= entry.alpha;
+    cmd.color = c;
+    if (entry.clipped) {
+        cmd.clipped = true;
+        cmd.clip = {entry.clip.x, screenHeight() - (entry.clip.y + entry.clip.h), entry.clip.w, entry.clip.h};
+    }
+    return cmd;
+}
+
+void fitAspect(DrawCommand& cmd, Vec2 native) {
+    if (native.x <= 0 || native.y <= 0) return;
+    const float k = std::min(cmd.size.x / native.x, cmd.size.y / native.y);
+    cmd.size = {native.x * k, native.y * k};
+}
+
+void drawUi(App& app, DrawList& list) {
+    for (const auto& entry : Ui::UiTree::collect(app)) {
+        auto* rt = entry.graphic->node().getComponent<Ui::RectTransform>();
+        if (!rt || entry.alpha <= 0) continue;
+        DrawCommand cmd = uiCommand(entry, *rt);
+        if (cmd.color.a <= 0) continue;
+        if (auto* image = dynamic_cast<Ui::Image*>(entry.graphic)) {
+            if (image->invisible) continue;
+            if (!image->sprite.empty()) {
+                cmd.kind = DrawCommand::Kind::Sprite;
+                cmd.shape = image->sprite.shape;
+                if (image->preserveAspect) fitAspect(cmd, image->sprite.nativeSize);
+            }
+        } else if (auto* text = dynamic_cast<Ui::Text*>(entry.graphic)) {
+            if (text->text.empty()) continue;
+            cmd.kind = DrawCommand::Kind::Text;
+            cmd.text = text->text;
+            cmd.fontSize = text->fontSize * rt->node().lossyScale().y;
+            cmd.bold = text->bold;
+            cmd.align = text->align;
+        } else {
+            continue;
+        }
+        list.commands.push_back(std::move(cmd));
+    }
+}
+
+} // namespace
+
+DrawList Renderer::build(App& app) {
+    DrawList list;
+    drawWorld(app, list);
+    drawUi(app, list);
+    return list;
+}
+
+} // namespace Engine

@@ -1,0 +1,22 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/Node.h"
+#include "engine/Screen.h"
+
+#include <algorithm>
+
+namespace Engine::Ui {
+
+bool Canvas::isRoot() const {
+    for (Node* n = node().parent(); n; n = n->parent())
+        if (n->getComponent<Canvas>()) return false;
+    return true;
+}
+
+float Canvas::scaleFactor() const {
+    const float sx = static_cast<float>(Screen::width()) / referenceResolution.x;
+    const float sy = static_cast<float>(Screen::height()) / referenceResolution.y;
+    return std::max(0.0001f, std::min(sx, sy));
+}
+
+} // namespace Engine::Ui

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Vec2.h"
+
+namespace Engine::Ui {
+
+// A drawing layer of UI. A canvas with no canvas above it is a root: it covers the screen and
+// scales its reference resolution to fit the screen (the whole reference area stays visible).
+// A canvas inside another keeps the outer layout and only draws in its own sorting order.
+// Layers draw after the world, by ascending sorting order.
+class Canvas : public Component {
+public:
+    int sortingOrder = 0;
+    Vec2 referenceResolution{1080, 1920};
+
+    bool isRoot() const;
+    // Reference pixels to screen pixels, for a root canvas.
+    float scaleFactor() const;
+};
+
+} // namespace Engine::Ui
