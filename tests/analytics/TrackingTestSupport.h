@@ -1,0 +1,50 @@
+#pragma once
+
+#include "analytics/TrackingManager.h"
+#include "engine/DataFolder.h"
+#include "engine/Log.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+// Fresh tracking state, a data folder of its own and the debug log captured line by line.
+class TrackingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Analytics::TrackingManager::Reset();
+        _folder = std::filesystem::temp_directory_path() /
+                  ("zorvanta-tracking-" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(_folder);
+        Engine::DataFolder::set(_folder);
+        _previousSink = Engine::Log::setSink([this](Engine::Log::Level level, const std::string& line) {
+            (level == Engine::Log::Level::Info ? lines : errors).push_back(line);
+        });
+    }
+
+    void TearDown() override {
+        Engine::Log::setSink(_previousSink);
+        Analytics::TrackingManager::Reset();
+        std::filesystem::remove_all(_folder);
+    }
+
+    std::vector<nlohmann::json> cloudEvents() const {
+        std::vector<nlohmann::json> events;
+        std::ifstream in(_folder / "analytics.jsonl");
+        for (std::string line; std::getline(in, line);)
+            events.push_back(nlohmann::json::parse(line));
+        return events;
+    }
+
+    std::vector<std::string> lines;
+    std::vector<std::string> errors;
+    std::filesystem::path _folder;
+
+private:
+    Engine::Log::Sink _previousSink;
+};
