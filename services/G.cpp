@@ -1,13 +1,12 @@
 #include "services/G.h"
 
-#include "progress/ProfileService.h"
 #include "services/NullLeaderboardService.h"
 
 namespace Services {
 
 bool G::IsGoHome = false;
 bool G::NeedShowAdsStart = false;
-std::unique_ptr<Progress::ProfileService> G::_profile;
+std::shared_ptr<Progress::ProfileService> G::_profile;
 std::unique_ptr<ILeaderboardService> G::_leaderboard;
 
 ILeaderboardService& G::LeaderboardService() {
@@ -15,7 +14,7 @@ ILeaderboardService& G::LeaderboardService() {
     return *_leaderboard;
 }
 
-void G::SetProfileService(std::unique_ptr<Progress::ProfileService> service) { _profile = std::move(service); }
+void G::SetProfileService(std::shared_ptr<Progress::ProfileService> service) { _profile = std::move(service); }
 
 void G::SetLeaderboardService(std::unique_ptr<ILeaderboardService> service) {
     _leaderboard = std::move(service);

@@ -18,7 +18,8 @@ public:
     static Progress::ProfileService* ProfileService() { return _profile.get(); }
     static ILeaderboardService& LeaderboardService();
 
-    static void SetProfileService(std::unique_ptr<Progress::ProfileService> service);
+    // Shared so the registry needs no complete service types.
+    static void SetProfileService(std::shared_ptr<Progress::ProfileService> service);
     static void SetLeaderboardService(std::unique_ptr<ILeaderboardService> service);
 
     static bool IsGoHome;
@@ -28,7 +29,7 @@ public:
     static void Reset();
 
 private:
-    static std::unique_ptr<Progress::ProfileService> _profile;
+    static std::shared_ptr<Progress::ProfileService> _profile;
     static std::unique_ptr<ILeaderboardService> _leaderboard;
 };
 
