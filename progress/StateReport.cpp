@@ -1,0 +1,121 @@
+#include "progress/StateReport.h"
+
+#include "core/GameConfig.h"
+#include "engine/AtomicFile.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "progress/FilePaths.h"
+#include "progress/LocalPersistentService.h"
+#include "progress/PreferenceHelper.h"
+#include "progress/ProfileData.h"
+#include "progress/StageModeExtension.h"
+
+#include <string>
+#include <vector>
+
+namespace Progress {
+
+namespace {
+// Collects the error lines logged while the report reads, so they can be named in it.
+class ErrorCapture {
+public:
+    explicit ErrorCapture(std::vector<std::string>& errors)
+        : _previous(Engine::Log::setSink([&errors](Engine::Log::Level level, const std::string& line) {
+              if (level == Engine::Log::Level::Error) errors.push_back(line);
+          })) {}
+    ~ErrorCapture() { Engine::Log::setSink(std::move(_previous)); }
+    ErrorCapture(const ErrorCapture&) = delete;
+    ErrorCapture& operator=(const ErrorCapture&) = delete;
+
+private:
+    Engine::Log::Sink _previous;
+};
+
+constexpr StageMode allModes[] = {StageMode::Beginner, StageMode::Expert, StageMode::Professional,
+                                  StageMode::Master};
+
+nlohmann::ordered_json completedStages(const std::vector<bool>& state) {
+    auto stages = nlohmann::ordered_json::array();
+    for (size_t i = 0; i < state.size(); ++i)
+        if (state[i]) stages.push_back(i + 1);
+    return stages;
+}
+
+// Beginner has no released flag: it is always open.
+nlohmann::ordered_json released(StageMode mode) {
+    switch (mode) {
+    case StageMode::Expert:
+        return PreferenceHelper::ReleasedExpert();
+    case StageMode::Professional:
+        return PreferenceHelper::ReleasedProfessional();
+    case StageMode::Master:
+        return PreferenceHelper::ReleasedMaster();
+    default:
+        return true;
+    }
+}
+} // namespace
+
+nlohmann::ordered_json StateReport::ToJson(const std::filesystem::path& storeFile) {
+    std::vector<std::string> errors;
+    nlohmann::ordered_json report;
+    {
+        ErrorCapture capture(errors);
+        Engine::Preferences::instance().open(storeFile);
+        report["preferences"] = preferences();
+        report["modes"] = modes();
+        report["profile"] = profile();
+    }
+    report["errors"] = errors;
+    return report;
+}
+
+nlohmann::ordered_json StateReport::preferences() {
+    return {
+        {"EnableSound", PreferenceHelper::EnableSound()},
+        {"LastPlayMode", static_cast<int>(PreferenceHelper::LastPlayMode())},
+        {"LastLevel", PreferenceHelper::LastLevel()},
+        {"LastStageNumber", PreferenceHelper::LastStageNumber()},
+        {"HintCount", PreferenceHelper::HintCount()},
+        {"CurrentTheme", PreferenceHelper::CurrentTheme()},
+        {"StageCompleteCountOfAll", PreferenceHelper::StageCompleteCountOfAll()},
+    };
+}
+
+nlohmann::ordered_json StateReport::modes() {
+    nlohmann::ordered_json modes;
+    for (StageMode mode : allModes) {
+        auto levels = nlohmann::ordered_json::array();
+        for (int level = 1; level <= C::GameConfig::LevelCount; ++level)
+            levels.push_back({
+                {"level", level},
+                {"unlockedMaxStage", StageModeExtension::GetUnlockedMaxStage(mode, level)},
+                {"completeCount", StageModeExtension::GetCompleteCount(mode, level)},
+                {"completedStages", completedStages(StageModeExtension::GetCompleteState(mode, level))},
+            });
+        modes[StageModeExtension::GetName(mode)] = {
+            {"released", released(mode)},
+            {"summary", StageModeExtension::GetCompleteCountSummary(mode)},
+            {"levels", levels},
+        };
+    }
+    return modes;
+}
+
+// Read without the profile service, which would replace a damaged file.
+nlohmann::ordered_json StateReport::profile() {
+    const auto file = C::FilePaths::Profile();
+    ProfileData data;
+    if (std::filesystem::exists(file)) {
+        try {
+            auto content = Engine::AtomicFile::read(file);
+            if (!content) throw std::runtime_error("the file cannot be opened");
+            data = LocalPersistentService<ProfileData>::Decode(*content, true);
+        } catch (const std::exception& e) {
+            Engine::Log::error("profile file " + file.string() + " cannot be read (" + e.what() + ")");
+        }
+    }
+    return data;
+}
+
+} // namespace Progress
