@@ -11,7 +11,8 @@
 namespace Engine {
 
 App::App(Backend& backend)
-    : _backend(backend), _kept(std::make_unique<Scene>("KeptAcrossScenes")), _active(std::make_unique<Scene>("")) {
+    : _backend(backend), _kept(std::make_unique<Scene>("KeptAcrossScenes")),
+      _active(std::make_unique<Scene>("")) {
     if (_instance) throw std::logic_error("only one App may run at a time");
     _instance = this;
     Input::_current = &_input;
@@ -23,7 +24,8 @@ App::~App() {
     _routines.clear();
     _tweens.clear();
     for (Scene* scene : {_active.get(), _kept.get()})
-        for (const auto& root : scene->roots()) root->runDestroyHooks();
+        for (const auto& root : scene->roots())
+            root->runDestroyHooks();
     _active.reset();
     _kept.reset();
     Input::_current = nullptr;
@@ -35,9 +37,13 @@ App& App::get() {
     return *_instance;
 }
 
-void App::registerScene(const std::string& name, SceneBuilder builder) { _builders[name] = std::move(builder); }
+void App::registerScene(const std::string& name, SceneBuilder builder) {
+    _builders[name] = std::move(builder);
+}
 
-void App::loadScene(const std::string& name) { replaceScene(name); }
+void App::loadScene(const std::string& name) {
+    replaceScene(name);
+}
 
 std::shared_ptr<SceneLoad> App::loadSceneAsync(const std::string& name) {
     _pendingLoad = std::make_shared<SceneLoad>();
@@ -48,7 +54,8 @@ std::shared_ptr<SceneLoad> App::loadSceneAsync(const std::string& name) {
 void App::replaceScene(const std::string& name) {
     auto builder = _builders.find(name);
     if (builder == _builders.end()) throw std::invalid_argument("no scene named " + name);
-    for (const auto& root : _active->roots()) root->runDestroyHooks();
+    for (const auto& root : _active->roots())
+        root->runDestroyHooks();
     _active = std::make_unique<Scene>(name);
     builder->second();
 }
@@ -58,21 +65,28 @@ void App::runLoadStep() {
     auto load = std::move(_pendingLoad);
     replaceScene(load->sceneName);
     // The new scene's start step runs before the load reports finished.
-    startAndUpdate();
+    startPending(liveComponents());
     load->isDone = true;
 }
 
-template <typename Fn> void App::forEachLiveComponent(Fn&& fn) {
-    std::vector<Handle<Component>> live;
-    forEachRoot([&](Node& root) {
-        for (Component* c : root.getComponentsInChildren<Component>()) live.push_back(handleOf(c));
-    });
-    for (auto& h : live)
-        if (Component* c = h.get(); c && c->_live && !c->_node->isDestroying()) fn(*c);
+std::vector<Component*> App::liveComponents() {
+    std::vector<Component*> live;
+    forEachRoot([&](Node& root) { root.collect<Component>(live, false); });
+    return live;
 }
 
-void App::startAndUpdate() {
-    forEachLiveComponent([](Component& c) {
+// Raw pointers are safe for the rest of the frame: destruction waits for its end.
+template <typename Fn> void App::forEachLiveComponent(const std::vector<Component*>& components, Fn&& fn) {
+    for (Component* c : components)
+        if (c->_live && !c->_node->isDestroying()) fn(*c);
+}
+
+template <typename Fn> void App::forEachLiveComponent(Fn&& fn) {
+    forEachLiveComponent(liveComponents(), fn);
+}
+
+void App::startPending(const std::vector<Component*>& components) {
+    forEachLiveComponent(components, [](Component& c) {
         if (!c._started) c.runStart();
     });
 }
@@ -80,11 +94,12 @@ void App::startAndUpdate() {
 void App::frame(float delta) {
     Time::beginFrame(delta);
     _input.beginFrame();
-    Ui::UiEvents::dispatch(*this, _input);
+    Ui::UiEvents::dispatch(_input);
     _input.publishWorldTouches();
     runLoadStep();
-    startAndUpdate();
-    forEachLiveComponent([](Component& c) {
+    const auto components = liveComponents();
+    startPending(components);
+    forEachLiveComponent(components, [](Component& c) {
         if (c._started) c.runUpdate();
     });
     _routines.tick();
@@ -99,16 +114,21 @@ void App::frame(float delta) {
 void App::forEachRoot(const std::function<void(Node&)>& fn) {
     std::vector<Node*> roots;
     for (Scene* scene : {_active.get(), _kept.get()})
-        for (const auto& root : scene->roots()) roots.push_back(root.get());
-    for (Node* root : roots) fn(*root);
+        for (const auto& root : scene->roots())
+            roots.push_back(root.get());
+    for (Node* root : roots)
+        fn(*root);
 }
 
-void App::scheduleDestroy(Node* node) { _destroyQueue.push_back(node); }
+void App::scheduleDestroy(Node* node) {
+    _destroyQueue.push_back(node);
+}
 
 void App::destroyPending() {
     // Handles, because destroying a parent frees children that may also be queued.
     std::vector<Handle<Node>> queue;
-    for (Node* n : _destroyQueue) queue.push_back(handleOf(n));
+    for (Node* n : _destroyQueue)
+        queue.push_back(handleOf(n));
     _destroyQueue.clear();
     for (auto& h : queue) {
         Node* node = h.get();

@@ -15,6 +15,7 @@
 
 namespace Engine {
 
+class Component;
 class Node;
 
 // Progress of a background scene load; isDone once the new scene's start step has run.
@@ -79,9 +80,11 @@ public:
 private:
     void runLoadStep();
     void replaceScene(const std::string& name);
-    void startAndUpdate();
+    std::vector<Component*> liveComponents();
+    void startPending(const std::vector<Component*>& components);
     void destroyPending();
     void runPosted();
+    template <typename Fn> void forEachLiveComponent(const std::vector<Component*>& components, Fn&& fn);
     template <typename Fn> void forEachLiveComponent(Fn&& fn);
 
     static inline App* _instance = nullptr;

@@ -17,6 +17,8 @@ const AudioClip* AudioClips::find(const std::string& name) {
     return it == clips().end() ? nullptr : &it->second;
 }
 
-void AudioClips::clear() { clips().clear(); }
+void AudioClips::clear() {
+    clips().clear();
+}
 
 } // namespace Engine

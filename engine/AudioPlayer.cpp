@@ -5,7 +5,9 @@
 namespace Engine {
 
 namespace {
-AudioDevice& device() { return App::get().backend().audio(); }
+AudioDevice& device() {
+    return App::get().backend().audio();
+}
 } // namespace
 
 void AudioPlayer::setVolume(float volume) {
@@ -31,6 +33,8 @@ void AudioPlayer::stop() {
     _voice = -1;
 }
 
-bool AudioPlayer::isPlaying() const { return _voice >= 0 && device().isPlaying(_voice); }
+bool AudioPlayer::isPlaying() const {
+    return _voice >= 0 && device().isPlaying(_voice);
+}
 
 } // namespace Engine

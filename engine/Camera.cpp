@@ -4,14 +4,28 @@
 #include "engine/Node.h"
 #include "engine/Screen.h"
 
+#include <vector>
+
 namespace Engine {
 
+namespace {
+// Live cameras in the order they became live; kept so finding the main one costs nothing.
+std::vector<Camera*>& liveCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+} // namespace
+
 Camera* Camera::main() {
-    Camera* found = nullptr;
-    App::get().forEachRoot([&](Node& root) {
-        if (!found) found = root.getComponentInChildren<Camera>();
-    });
-    return found;
+    return liveCameras().empty() ? nullptr : liveCameras().front();
+}
+
+void Camera::onEnable() {
+    liveCameras().push_back(this);
+}
+
+void Camera::onDisable() {
+    std::erase(liveCameras(), this);
 }
 
 float Camera::aspect() const {
@@ -19,7 +33,9 @@ float Camera::aspect() const {
     return h > 0 ? static_cast<float>(Screen::width()) / h : 1.f;
 }
 
-float Camera::pixelsPerUnit() const { return static_cast<float>(Screen::height()) / (2 * orthographicSize); }
+float Camera::pixelsPerUnit() const {
+    return static_cast<float>(Screen::height()) / (2 * orthographicSize);
+}
 
 Vec3 Camera::screenToViewportPoint(Vec3 screen) const {
     return {screen.x / static_cast<float>(Screen::width()), screen.y / static_cast<float>(Screen::height()),

@@ -25,6 +25,10 @@ public:
     Vec3 viewportToWorldPoint(Vec3 viewport) const;
     // Pixels per world unit.
     float pixelsPerUnit() const;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
 };
 
 } // namespace Engine

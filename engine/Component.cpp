@@ -11,7 +11,9 @@ void Component::setEnabled(bool enabled) {
     if (_node && _node->activeInHierarchy()) setLive(enabled);
 }
 
-bool Component::isActiveAndEnabled() const { return _live; }
+bool Component::isActiveAndEnabled() const {
+    return _live;
+}
 
 void Component::setLive(bool live) {
     if (_destroyed) return;

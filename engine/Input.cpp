@@ -7,7 +7,9 @@ namespace Engine {
 
 Input* Input::_current = nullptr;
 
-int Input::touchCount() { return _current ? static_cast<int>(_current->_worldTouches.size()) : 0; }
+int Input::touchCount() {
+    return _current ? static_cast<int>(_current->_worldTouches.size()) : 0;
+}
 
 Touch Input::getTouch(int index) {
     if (!_current || index < 0 || index >= touchCount()) throw std::out_of_range("no touch with that index");
@@ -28,7 +30,8 @@ void Input::report(int fingerId, Vec2 position, TouchPhase phase) {
     Finger* finger = find(fingerId);
     if (phase == TouchPhase::Began) {
         if (finger) finger->ended = true; // a lost end: start over
-        if (!_multiTouch && std::any_of(_fingers.begin(), _fingers.end(), [](const Finger& f) { return !f.ended; }))
+        if (!_multiTouch &&
+            std::any_of(_fingers.begin(), _fingers.end(), [](const Finger& f) { return !f.ended; }))
             return;
         _fingers.push_back({{fingerId, position, TouchPhase::Began}, true, false, false});
         return;

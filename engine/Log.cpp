@@ -15,6 +15,8 @@ void Log::write(Level level, const std::string& line) {
     std::fprintf(stderr, "%s%s\n", prefix[static_cast<int>(level)], line.c_str());
 }
 
-Log::Sink Log::setSink(Sink sink) { return std::exchange(_sink, std::move(sink)); }
+Log::Sink Log::setSink(Sink sink) {
+    return std::exchange(_sink, std::move(sink));
+}
 
 } // namespace Engine

@@ -54,14 +54,16 @@ void Node::setActive(bool active) {
 }
 
 void Node::propagateActive(bool live) {
-    for (const auto& c : _components) c->setLive(live);
+    for (const auto& c : _components)
+        c->setLive(live);
     for (const auto& child : _children)
         if (child->_active) child->propagateActive(live);
 }
 
 Scene* Node::scene() const {
     const Node* n = this;
-    while (n->_parent) n = n->_parent;
+    while (n->_parent)
+        n = n->_parent;
     return n->_scene;
 }
 
@@ -79,7 +81,8 @@ Node* Node::find(const std::string& path) const {
 std::unique_ptr<Node> Node::detach() {
     if (_parent) {
         auto& siblings = _parent->_children;
-        auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& n) { return n.get() == this; });
+        auto it =
+            std::find_if(siblings.begin(), siblings.end(), [this](const auto& n) { return n.get() == this; });
         auto owned = std::move(*it);
         siblings.erase(it);
         _parent = nullptr;
@@ -119,7 +122,8 @@ int Node::siblingIndex() const {
 void Node::setAsLastSibling() {
     if (!_parent) return;
     auto& siblings = _parent->_children;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& n) { return n.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& n) { return n.get() == this; });
     std::rotate(it, it + 1, siblings.end());
 }
 
@@ -147,7 +151,9 @@ void Node::setPosition(Vec3 world) {
     _position = {xy.x, xy.y, z};
 }
 
-float Node::rotation() const { return _rotation + (_parent ? _parent->rotation() : 0.f); }
+float Node::rotation() const {
+    return _rotation + (_parent ? _parent->rotation() : 0.f);
+}
 
 Vec2 Node::lossyScale() const {
     const Vec2 parentScale = _parent ? _parent->lossyScale() : Vec2{1, 1};
@@ -170,11 +176,13 @@ void Node::destroy() {
 
 void Node::markDestroying() {
     _destroying = true;
-    for (const auto& child : _children) child->markDestroying();
+    for (const auto& child : _children)
+        child->markDestroying();
 }
 
 void Node::runDestroyHooks() {
-    for (const auto& child : _children) child->runDestroyHooks();
+    for (const auto& child : _children)
+        child->runDestroyHooks();
     for (const auto& c : _components) {
         if (c->_destroyed) continue;
         c->setLive(false);
@@ -185,7 +193,8 @@ void Node::runDestroyHooks() {
 
 void Node::keepAcrossScenes() {
     Node* root = this;
-    while (root->_parent) root = root->_parent;
+    while (root->_parent)
+        root = root->_parent;
     Scene& kept = App::get().keptScene();
     if (root->_scene == &kept) return;
     kept.adopt(root->_scene->release(root));

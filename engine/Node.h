@@ -107,7 +107,8 @@ private:
         if (!includeInactive && !activeInHierarchy()) return;
         for (const auto& c : _components)
             if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
-        for (const auto& child : _children) child->collect<T>(found, includeInactive);
+        for (const auto& child : _children)
+            child->collect<T>(found, includeInactive);
     }
     std::unique_ptr<Node> detach();
     void markDestroying();

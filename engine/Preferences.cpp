@@ -58,7 +58,9 @@ void Preferences::setString(const std::string& key, const std::string& value) {
     _dirty = true;
 }
 
-bool Preferences::hasKey(const std::string& key) const { return _ints.count(key) || _strings.count(key); }
+bool Preferences::hasKey(const std::string& key) const {
+    return _ints.count(key) || _strings.count(key);
+}
 
 void Preferences::deleteKey(const std::string& key) {
     _dirty |= _ints.erase(key) + _strings.erase(key) > 0;

@@ -17,10 +17,14 @@ namespace Engine {
 
 namespace {
 
-float screenHeight() { return static_cast<float>(Screen::height()); }
+float screenHeight() {
+    return static_cast<float>(Screen::height());
+}
 
 // Bottom-left screen point to the draw list's top-left pixels.
-Vec2 flip(Vec2 p) { return {p.x, screenHeight() - p.y}; }
+Vec2 flip(Vec2 p) {
+    return {p.x, screenHeight() - p.y};
+}
 
 void drawWorld(App& app, DrawList& list) {
     Camera* camera = Camera::main();
@@ -72,8 +76,8 @@ void fitAspect(DrawCommand& cmd, Vec2 native) {
     cmd.size = {native.x * k, native.y * k};
 }
 
-void drawUi(App& app, DrawList& list) {
-    for (const auto& entry : Ui::UiTree::collect(app)) {
+void drawUi(DrawList& list) {
+    for (const auto& entry : Ui::UiTree::collect()) {
         auto* rt = entry.graphic->node().getComponent<Ui::RectTransform>();
         if (!rt || entry.alpha <= 0) continue;
         DrawCommand cmd = uiCommand(entry, *rt);
@@ -103,8 +107,9 @@ void drawUi(App& app, DrawList& list) {
 
 DrawList Renderer::build(App& app) {
     DrawList list;
+    list.commands.reserve(256);
     drawWorld(app, list);
-    drawUi(app, list);
+    drawUi(list);
     return list;
 }
 

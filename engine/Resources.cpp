@@ -23,8 +23,12 @@ bool staysInside(const std::string& path) {
 }
 } // namespace
 
-void Resources::setRoot(const std::filesystem::path& root) { rootPath() = root; }
-const std::filesystem::path& Resources::root() { return rootPath(); }
+void Resources::setRoot(const std::filesystem::path& root) {
+    rootPath() = root;
+}
+const std::filesystem::path& Resources::root() {
+    return rootPath();
+}
 
 std::optional<std::string> Resources::loadText(const std::string& path) {
     if (path.empty() || !staysInside(path)) return std::nullopt;

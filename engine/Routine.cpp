@@ -26,8 +26,8 @@ std::suspend_always Routine::promise_type::await_transform(WaitSeconds wait) {
 std::suspend_always Routine::promise_type::await_transform(Routine child) {
     RoutineScheduler* scheduler = RoutineScheduler::current();
     if (!scheduler) throw std::logic_error("a routine can only await another routine while it is scheduled");
-    RoutineHandle running =
-        scheduler->start(std::move(child), RoutineScheduler::currentOwner(), RoutineScheduler::currentHasOwner());
+    RoutineHandle running = scheduler->start(std::move(child), RoutineScheduler::currentOwner(),
+                                             RoutineScheduler::currentHasOwner());
     instruction = {Kind::Routine, 0, running.state(), {}};
     return {};
 }
@@ -61,7 +61,9 @@ bool Routine::step() {
     return !_handle.done();
 }
 
-bool RoutineHandle::isRunning() const { return _state && !_state->ended(); }
+bool RoutineHandle::isRunning() const {
+    return _state && !_state->ended();
+}
 
 void RoutineHandle::stop() const {
     if (_state) _state->stopped = true;

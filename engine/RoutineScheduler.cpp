@@ -16,9 +16,15 @@ struct Context {
 thread_local Context currentContext;
 } // namespace
 
-RoutineScheduler* RoutineScheduler::current() { return currentContext.scheduler; }
-const std::weak_ptr<void>& RoutineScheduler::currentOwner() { return currentContext.owner; }
-bool RoutineScheduler::currentHasOwner() { return currentContext.hasOwner; }
+RoutineScheduler* RoutineScheduler::current() {
+    return currentContext.scheduler;
+}
+const std::weak_ptr<void>& RoutineScheduler::currentOwner() {
+    return currentContext.owner;
+}
+bool RoutineScheduler::currentHasOwner() {
+    return currentContext.hasOwner;
+}
 
 RoutineHandle RoutineScheduler::start(Routine routine, std::weak_ptr<void> owner, bool hasOwner) {
     auto state = std::make_shared<RoutineState>();
@@ -79,8 +85,12 @@ void RoutineScheduler::pass(bool endOfFrame) {
     sweep();
 }
 
-void RoutineScheduler::tick() { pass(false); }
-void RoutineScheduler::tickEndOfFrame() { pass(true); }
+void RoutineScheduler::tick() {
+    pass(false);
+}
+void RoutineScheduler::tickEndOfFrame() {
+    pass(true);
+}
 
 void RoutineScheduler::sweep() {
     std::erase_if(_routines, [](const std::shared_ptr<RoutineState>& s) {
@@ -92,7 +102,8 @@ void RoutineScheduler::sweep() {
 }
 
 void RoutineScheduler::clear() {
-    for (auto& s : _routines) s->stopped = true;
+    for (auto& s : _routines)
+        s->stopped = true;
     sweep();
 }
 

@@ -4,7 +4,9 @@
 
 namespace Engine {
 
-float Sequence::passDuration() const { return _items.empty() ? 0.f : _items.back().start + _items.back().length; }
+float Sequence::passDuration() const {
+    return _items.empty() ? 0.f : _items.back().start + _items.back().length;
+}
 
 void Sequence::append(std::shared_ptr<Tween> tween) {
     const float start = passDuration();
@@ -12,7 +14,9 @@ void Sequence::append(std::shared_ptr<Tween> tween) {
     _items.push_back({std::move(tween), start, length});
 }
 
-void Sequence::appendInterval(float seconds) { _items.push_back({nullptr, passDuration(), seconds}); }
+void Sequence::appendInterval(float seconds) {
+    _items.push_back({nullptr, passDuration(), seconds});
+}
 
 void Sequence::playTo(float position) {
     for (auto& item : _items) {

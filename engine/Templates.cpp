@@ -9,9 +9,13 @@ std::map<std::string, Templates::Builder>& Templates::builders() {
     return all;
 }
 
-void Templates::add(const std::string& name, Builder builder) { builders()[name] = std::move(builder); }
+void Templates::add(const std::string& name, Builder builder) {
+    builders()[name] = std::move(builder);
+}
 
-bool Templates::has(const std::string& name) { return builders().count(name) > 0; }
+bool Templates::has(const std::string& name) {
+    return builders().count(name) > 0;
+}
 
 Node* Templates::instantiate(const std::string& name, Node* parent) {
     auto it = builders().find(name);

@@ -4,7 +4,9 @@
 
 namespace Engine {
 
-void TweenManager::add(std::shared_ptr<TweenBase> tween) { _tweens.push_back(std::move(tween)); }
+void TweenManager::add(std::shared_ptr<TweenBase> tween) {
+    _tweens.push_back(std::move(tween));
+}
 
 void TweenManager::remove(const TweenBase* tween) {
     std::erase_if(_tweens, [tween](const auto& t) { return t.get() == tween; });

@@ -47,9 +47,13 @@ void Settings::Load(const std::filesystem::path& overrideFile) {
         Engine::Log::error("settings file " + overrideFile.string() + " cannot be read");
 }
 
-void Settings::Set(const std::string& key, const nlohmann::json& value) { values()[key] = value; }
+void Settings::Set(const std::string& key, const nlohmann::json& value) {
+    values()[key] = value;
+}
 
-bool Settings::Has(const std::string& key) { return values().contains(key); }
+bool Settings::Has(const std::string& key) {
+    return values().contains(key);
+}
 
 const nlohmann::json& Settings::require(const std::string& key) {
     auto& settings = values();

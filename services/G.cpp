@@ -14,7 +14,9 @@ ILeaderboardService& G::LeaderboardService() {
     return *_leaderboard;
 }
 
-void G::SetProfileService(std::shared_ptr<Progress::ProfileService> service) { _profile = std::move(service); }
+void G::SetProfileService(std::shared_ptr<Progress::ProfileService> service) {
+    _profile = std::move(service);
+}
 
 void G::SetLeaderboardService(std::unique_ptr<ILeaderboardService> service) {
     _leaderboard = std::move(service);

@@ -19,4 +19,21 @@ float Canvas::scaleFactor() const {
     return std::max(0.0001f, std::min(sx, sy));
 }
 
+namespace {
+std::vector<Canvas*>& liveCanvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+} // namespace
+
+const std::vector<Canvas*>& Canvas::live() {
+    return liveCanvases();
+}
+void Canvas::onEnable() {
+    liveCanvases().push_back(this);
+}
+void Canvas::onDisable() {
+    std::erase(liveCanvases(), this);
+}
+
 } // namespace Engine::Ui

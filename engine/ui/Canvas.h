@@ -3,6 +3,8 @@
 #include "engine/Component.h"
 #include "engine/Vec2.h"
 
+#include <vector>
+
 namespace Engine::Ui {
 
 // A drawing layer of UI. A canvas with no canvas above it is a root: it covers the screen and
@@ -17,6 +19,13 @@ public:
     bool isRoot() const;
     // Reference pixels to screen pixels, for a root canvas.
     float scaleFactor() const;
+
+    // Every live canvas, in the order they became live.
+    static const std::vector<Canvas*>& live();
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
 };
 
 } // namespace Engine::Ui

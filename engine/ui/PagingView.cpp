@@ -15,7 +15,9 @@ constexpr float snapSeconds = 0.25f;
 constexpr float flickPixelsPerSecond = 600;
 } // namespace
 
-int PagingView::pageCount() const { return content ? static_cast<int>(content->childCount()) : 0; }
+int PagingView::pageCount() const {
+    return content ? static_cast<int>(content->childCount()) : 0;
+}
 
 float PagingView::pageWidth() const {
     auto* rt = node().getComponent<RectTransform>();

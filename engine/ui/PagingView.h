@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Event.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 
 #include <memory>
 

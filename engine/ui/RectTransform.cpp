@@ -52,6 +52,8 @@ Rect RectTransform::screenRect() const {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool RectTransform::containsScreenPoint(Vec2 screen) const { return rect().contains(node().inverseTransformPoint(screen)); }
+bool RectTransform::containsScreenPoint(Vec2 screen) const {
+    return rect().contains(node().inverseTransformPoint(screen));
+}
 
 } // namespace Engine::Ui

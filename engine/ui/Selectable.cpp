@@ -12,7 +12,9 @@ bool Selectable::acceptsInput() const {
     return true;
 }
 
-void Selectable::press() { _pressed = true; }
+void Selectable::press() {
+    _pressed = true;
+}
 
 void Selectable::release(bool inside) {
     const bool wasPressed = _pressed;

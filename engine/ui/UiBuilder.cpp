@@ -45,8 +45,8 @@ Image& image(Node& parent, const std::string& name, const Sprite& sprite, Vec2 s
     return *img;
 }
 
-Text& text(Node& parent, const std::string& name, const std::string& value, float fontSize, Vec2 size, Color color,
-           TextAlign align) {
+Text& text(Node& parent, const std::string& name, const std::string& value, float fontSize, Vec2 size,
+           Color color, TextAlign align) {
     auto& rt = rect(parent, name, size);
     auto* t = rt.node().addComponent<Text>();
     t->text = value;

@@ -32,12 +32,15 @@ void anchor(RectTransform& rt, Vec2 anchorAndPivot);
 
 // A root (or nested) canvas layer.
 Canvas& canvas(Node* parent, const std::string& name, int sortingOrder);
-Image& image(Node& parent, const std::string& name, const Sprite& sprite, Vec2 size, Color color = Color::white());
+Image& image(Node& parent, const std::string& name, const Sprite& sprite, Vec2 size,
+             Color color = Color::white());
 Text& text(Node& parent, const std::string& name, const std::string& value, float fontSize, Vec2 size,
            Color color = Color::white(), TextAlign align = TextAlign::Center);
 // An image with a button; the face image is the node's own Image.
-Button& button(Node& parent, const std::string& name, const Sprite& face, Vec2 size, Color color = Color::white());
-Toggle& toggle(Node& parent, const std::string& name, const Sprite& face, Vec2 size, Color color = Color::white());
+Button& button(Node& parent, const std::string& name, const Sprite& face, Vec2 size,
+               Color color = Color::white());
+Toggle& toggle(Node& parent, const std::string& name, const Sprite& face, Vec2 size,
+               Color color = Color::white());
 
 } // namespace UiBuilder
 } // namespace Engine::Ui

@@ -17,7 +17,9 @@ namespace Engine::Ui {
 
 namespace {
 // A drag longer than this (about 3 mm) is a swipe, not a tap.
-float dragThreshold() { return 0.12f * Screen::dpi(); }
+float dragThreshold() {
+    return 0.12f * Screen::dpi();
+}
 
 template <typename T> T* ancestorWith(Node* node) {
     for (; node; node = node->parent())
@@ -26,10 +28,12 @@ template <typename T> T* ancestorWith(Node* node) {
 }
 } // namespace
 
-void UiEvents::reset() { _presses.clear(); }
+void UiEvents::reset() {
+    _presses.clear();
+}
 
-void UiEvents::began(App& app, Input& input, int finger, Vec2 position) {
-    const auto entries = UiTree::collect(app);
+void UiEvents::began(Input& input, int finger, Vec2 position) {
+    const auto entries = UiTree::collect();
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         if (!it->blocks || (it->clipped && !it->clip.contains(position))) continue;
         auto* rt = it->graphic->node().getComponent<RectTransform>();
@@ -69,7 +73,8 @@ void UiEvents::moved(Press& press, Vec2 position) {
 void UiEvents::ended(Press& press, Vec2 position, bool canceled) {
     moved(press, position);
     if (press.dragging) {
-        if (PagingView* paging = press.paging.get()) paging->endDrag(position.x - press.start.x, press.velocity);
+        if (PagingView* paging = press.paging.get())
+            paging->endDrag(position.x - press.start.x, press.velocity);
         return;
     }
     if (Selectable* s = press.selectable.get()) {
@@ -78,10 +83,10 @@ void UiEvents::ended(Press& press, Vec2 position, bool canceled) {
     }
 }
 
-void UiEvents::dispatch(App& app, Input& input) {
+void UiEvents::dispatch(Input& input) {
     for (const Touch& touch : input.allTouches()) {
         if (touch.phase == TouchPhase::Began) {
-            began(app, input, touch.fingerId, touch.position);
+            began(input, touch.fingerId, touch.position);
             continue;
         }
         auto it = _presses.find(touch.fingerId);

@@ -6,7 +6,6 @@
 #include <map>
 
 namespace Engine {
-class App;
 class Input;
 } // namespace Engine
 
@@ -20,7 +19,7 @@ class Selectable;
 // clicks when released inside it; a sideways drag inside a paging view swipes its pages.
 class UiEvents {
 public:
-    static void dispatch(App& app, Input& input);
+    static void dispatch(Input& input);
     // Forgets every press (a scene change).
     static void reset();
 
@@ -34,7 +33,7 @@ private:
         float velocity = 0;
         bool dragging = false;
     };
-    static void began(App& app, Input& input, int finger, Vec2 position);
+    static void began(Input& input, int finger, Vec2 position);
     static void moved(Press& press, Vec2 position);
     static void ended(Press& press, Vec2 position, bool canceled);
 

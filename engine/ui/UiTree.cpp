@@ -59,7 +59,8 @@ void layoutChildren(Node& node, const Rect& rect) {
 void layoutRoot(Canvas& canvas) {
     Node& node = canvas.node();
     const float scale = canvas.scaleFactor();
-    const Rect screen{0, 0, static_cast<float>(Screen::width()) / scale, static_cast<float>(Screen::height()) / scale};
+    const Rect screen{0, 0, static_cast<float>(Screen::width()) / scale,
+                      static_cast<float>(Screen::height()) / scale};
     node.setLocalScale({scale, scale, 1});
     node.setPosition({0, 0, 0});
     if (auto* rt = node.getComponent<RectTransform>()) {
@@ -78,7 +79,8 @@ struct Layer {
 };
 
 // Graphics of one canvas in draw order; nested canvases become layers of their own.
-void walk(Node& node, Inherited state, bool isLayerRoot, std::vector<UiTree::Entry>& out, std::vector<Layer>& layers) {
+void walk(Node& node, Inherited state, bool isLayerRoot, std::vector<UiTree::Entry>& out,
+          std::vector<Layer>& layers) {
     if (!node.activeSelf()) return;
     if (!isLayerRoot) {
         if (auto* canvas = node.getComponent<Canvas>(); canvas && canvas->isActiveAndEnabled()) {
@@ -90,22 +92,22 @@ void walk(Node& node, Inherited state, bool isLayerRoot, std::vector<UiTree::Ent
     for (const auto& c : node.components()) {
         auto* graphic = dynamic_cast<Graphic*>(c.get());
         if (!graphic || !graphic->isActiveAndEnabled()) continue;
-        out.push_back({graphic, state.alpha, state.blocks && graphic->raycastTarget, state.clipped, state.clip});
+        out.push_back(
+            {graphic, state.alpha, state.blocks && graphic->raycastTarget, state.clipped, state.clip});
     }
-    for (const auto& child : node.children()) walk(*child, state, false, out, layers);
+    for (const auto& child : node.children())
+        walk(*child, state, false, out, layers);
 }
 
 } // namespace
 
-std::vector<UiTree::Entry> UiTree::collect(App& app) {
+std::vector<UiTree::Entry> UiTree::collect() {
     std::vector<Layer> layers;
-    app.forEachRoot([&](Node& root) {
-        for (Canvas* canvas : root.getComponentsInChildren<Canvas>()) {
-            if (!canvas->isActiveAndEnabled() || !canvas->isRoot()) continue;
-            layoutRoot(*canvas);
-            layers.push_back({canvas, {}, 0});
-        }
-    });
+    for (Canvas* canvas : Canvas::live()) {
+        if (!canvas->isRoot() || canvas->node().isDestroying()) continue;
+        layoutRoot(*canvas);
+        layers.push_back({canvas, {}, 0});
+    }
     // Nested layers are found while walking, so walk layer by layer, then order them.
     std::vector<std::pair<Layer, std::vector<Entry>>> drawn;
     for (size_t i = 0; i < layers.size(); ++i) {
@@ -119,7 +121,8 @@ std::vector<UiTree::Entry> UiTree::collect(App& app) {
         return a.first.canvas->sortingOrder < b.first.canvas->sortingOrder;
     });
     std::vector<Entry> all;
-    for (auto& [layer, entries] : drawn) all.insert(all.end(), entries.begin(), entries.end());
+    for (auto& [layer, entries] : drawn)
+        all.insert(all.end(), entries.begin(), entries.end());
     return all;
 }
 

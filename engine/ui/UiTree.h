@@ -4,10 +4,6 @@
 
 #include <vector>
 
-namespace Engine {
-class App;
-}
-
 namespace Engine::Ui {
 
 class Canvas;
@@ -19,14 +15,14 @@ class UiTree {
 public:
     struct Entry {
         Graphic* graphic;
-        float alpha;        // product of the canvas groups above it
-        bool blocks;        // takes touches (raycast target under groups that block)
+        float alpha; // product of the canvas groups above it
+        bool blocks; // takes touches (raycast target under groups that block)
         bool clipped;
-        Rect clip;          // screen pixels, bottom-left origin
+        Rect clip; // screen pixels, bottom-left origin
     };
 
     // Lays out every root canvas for the current screen, then lists the graphics.
-    static std::vector<Entry> collect(App& app);
+    static std::vector<Entry> collect();
 };
 
 } // namespace Engine::Ui

@@ -11,7 +11,8 @@ protected:
     static constexpr float frameTime = 1.f / 30;
 
     void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) app.frame(frameTime);
+        for (int i = 0; i < frames; ++i)
+            app.frame(frameTime);
     }
     void advance(float seconds) { step(static_cast<int>(seconds / frameTime + 0.5f)); }
 

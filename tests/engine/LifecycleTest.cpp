@@ -42,8 +42,8 @@ TEST_F(LifecycleTest, HooksRunInOrderAcrossASceneChange) {
     app.loadScene("A");
     Node::create("kept")->addComponent<Probe>("k")->node().keepAcrossScenes();
     step();
-    EXPECT_EQ(events, (std::vector<std::string>{"a:awake", "a:enable", "k:awake", "k:enable", "a:start", "k:start",
-                                                "a:update", "k:update"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"a:awake", "a:enable", "k:awake", "k:enable", "a:start",
+                                                "k:start", "a:update", "k:update"}));
 
     events.clear();
     auto load = app.loadSceneAsync("B");

@@ -34,7 +34,7 @@ TEST_F(RoutineTest, EachKindOfWaitResumesWhenItShould) {
     };
     owner->StartRoutine(waits(log));
     EXPECT_EQ(log, std::vector<std::string>{"begin"}) << "a routine runs to its first wait at once";
-    step(); // frame 1
+    step();   // frame 1
     step(15); // 0.5 s after frame 1 is frame 16
     step();
     EXPECT_EQ(log, (std::vector<std::string>{"begin", "frame 1", "seconds 16", "end of frame 16"}));

@@ -22,8 +22,8 @@ TEST_P(EaseTest, CurveHasItsKnownValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Penner, EaseTest,
-                         ::testing::Values(EaseCase{Ease::Linear, 0.3f, 0.3f}, EaseCase{Ease::InOutBack, 0, 0},
-                                           EaseCase{Ease::InOutBack, 1, 1},
+                         ::testing::Values(EaseCase{Ease::Linear, 0.3f, 0.3f},
+                                           EaseCase{Ease::InOutBack, 0, 0}, EaseCase{Ease::InOutBack, 1, 1},
                                            // in-out back dips to about -0.100 and peaks at about 1.100
                                            EaseCase{Ease::InOutBack, 0.2406f, -0.1002f},
                                            EaseCase{Ease::InOutBack, 0.7594f, 1.1002f},

@@ -16,17 +16,27 @@ void RecordingAudioDevice::record(const std::string& action, int voice, float vo
 
 void RecordingAudioDevice::setPlaying(const std::string& action, int voice, bool playing) {
     record(action, voice);
-    if (voice >= 0 && voice < static_cast<int>(_voices.size())) _voices[static_cast<size_t>(voice)].playing = playing;
+    if (voice >= 0 && voice < static_cast<int>(_voices.size()))
+        _voices[static_cast<size_t>(voice)].playing = playing;
 }
 
-void RecordingAudioDevice::pause(int voice) { setPlaying("pause", voice, false); }
-void RecordingAudioDevice::resume(int voice) { setPlaying("resume", voice, true); }
-void RecordingAudioDevice::stop(int voice) { setPlaying("stop", voice, false); }
+void RecordingAudioDevice::pause(int voice) {
+    setPlaying("pause", voice, false);
+}
+void RecordingAudioDevice::resume(int voice) {
+    setPlaying("resume", voice, true);
+}
+void RecordingAudioDevice::stop(int voice) {
+    setPlaying("stop", voice, false);
+}
 
-void RecordingAudioDevice::setVolume(int voice, float volume) { record("volume", voice, volume); }
+void RecordingAudioDevice::setVolume(int voice, float volume) {
+    record("volume", voice, volume);
+}
 
 bool RecordingAudioDevice::isPlaying(int voice) const {
-    return voice >= 0 && voice < static_cast<int>(_voices.size()) && _voices[static_cast<size_t>(voice)].playing;
+    return voice >= 0 && voice < static_cast<int>(_voices.size()) &&
+           _voices[static_cast<size_t>(voice)].playing;
 }
 
 std::vector<std::string> RecordingAudioDevice::played() const {

@@ -47,7 +47,10 @@ public:
 
     Vec2 screenSize() const override { return _screen; }
     float dpi() const override { return _dpi; }
-    void render(const DrawList& frame) override { lastFrame = frame; ++framesRendered; }
+    void render(const DrawList& frame) override {
+        lastFrame = frame;
+        ++framesRendered;
+    }
     AudioDevice& audio() override { return sound; }
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }
     void setClipboard(const std::string& text) override { clipboard = text; }
