@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/Handle.h"
+#include "engine/Routine.h"
+#include "progress/DateTime.h"
+#include "progress/DelaySaver.h"
+#include "progress/LocalPersistentService.h"
+#include "progress/ProfileData.h"
+
+#include <memory>
+
+namespace Progress {
+
+// Owns the profile record: loads its file when created, hands out its fields, and writes the
+// file at most every 30 seconds after a change, at once when the app goes to the background
+// or quits. Needs a running App (the delayed saver is a scene object kept across scenes).
+class ProfileService {
+public:
+    ProfileService();
+    ~ProfileService();
+    ProfileService(const ProfileService&) = delete;
+    ProfileService& operator=(const ProfileService&) = delete;
+
+    // Start-up step: takes the loaded record, then lets a frame pass.
+    Engine::Routine Init();
+
+    int CompleteStages() const { return data().CompleteStages; }
+    bool NeedShowRating() const { return data().NeedShowRating; }
+    bool IsFirstTimeShowRating() const { return data().IsFirstTimeShowRating; }
+    DateTime LastTimeShowRating() const { return data().LastTimeShowRating; }
+    bool IsPlayTutorial() const { return data().IsPlayTutorial; }
+    int StartGameCount() const { return data().StartGameCount; }
+
+    // Only a new best is kept, saved and sent to the leaderboard.
+    void SetCompleteStages(int completeStages);
+    void SetNeedShowRating(bool show);
+    void SetFirstTimeShowRating(bool value);
+    void SetLastTimeShowRating(DateTime time);
+    void PassTutorial();
+    void IncreaseStartGameCount();
+
+private:
+    ProfileData& data() const;
+    void save();
+    void forceSave();
+
+    Engine::Handle<DelaySaver> _delaySaver;
+    std::unique_ptr<LocalPersistentService<ProfileData>> _localService;
+    ProfileData* _data = nullptr;
+};
+
+} // namespace Progress
