@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 // Fresh tracking state, a data folder of its own and the debug log captured line by line.
@@ -18,7 +19,7 @@ protected:
     void SetUp() override {
         Analytics::TrackingManager::Reset();
         _folder = std::filesystem::temp_directory_path() /
-                  ("zorvanta-tracking-" +
+                  ("zorvanta-tracking-" + std::to_string(::getpid()) + "-" +
                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(_folder);
         Engine::DataFolder::set(_folder);

@@ -1,0 +1,17 @@
+#include "services/data/LocalNotification.h"
+
+#include "services/data/JsonField.h"
+
+namespace Services::Data {
+
+LocalNotification LocalNotification::FromJson(const nlohmann::json& object) {
+    LocalNotification slot;
+    slot.DayOfWeek = JsonField::IntegerOr(object, "day_of_week", -1);
+    const auto [hour, minute] = JsonField::HourMinute(object, "hh_mm");
+    slot.Hour = hour;
+    slot.Minute = minute;
+    slot.Contents = JsonField::Texts(object, "contents");
+    return slot;
+}
+
+} // namespace Services::Data
