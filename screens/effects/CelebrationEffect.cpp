@@ -2,6 +2,7 @@
 
 #include "core/ColorUtil.h"
 #include "engine/Node.h"
+#include "framework/XRandom.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
@@ -21,6 +22,9 @@ namespace Ui = Engine::Ui::UiBuilder;
 namespace {
 
 constexpr float degrees = 3.14159265f / 180.f;
+
+// The app's random source, so a seeded scripted run looks the same each time.
+float unit() { return Framework::XRandom::NextFloat(); }
 
 // Bright colours of the stage palette, one from each mode, plus gold.
 std::vector<Color> festiveColors() {
@@ -131,30 +135,27 @@ void CelebrationEffect::RegisterTemplates() {
 }
 
 void CelebrationEffect::start() {
-    // Seeded from the frame count so a scripted run with a fixed step looks the same each time.
-    _random.seed(static_cast<unsigned>(Engine::Time::frameCount() * 7919 + 17));
     _fired.assign(emitters.size(), false);
     if (colors.empty()) colors.push_back(LayoutKit::Gold);
 }
 
 void CelebrationEffect::emit(const Emitter& emitter) {
-    std::uniform_real_distribution<float> unit(0.f, 1.f);
     for (int i = 0; i < emitter.count; ++i) {
         Piece p;
-        const float size = emitter.size * (0.7f + 0.6f * unit(_random));
+        const float size = emitter.size * (0.7f + 0.6f * unit());
         const Color color =
-            colors[static_cast<size_t>(unit(_random) * static_cast<float>(colors.size())) % colors.size()];
+            colors[static_cast<size_t>(unit() * static_cast<float>(colors.size())) % colors.size()];
         p.image = &Ui::image(node(), "Piece", Engine::Sprite{emitter.art, {size, size}},
                              emitter.art == "confetti" ? Vec2{size, size * 0.55f} : Vec2{size, size}, color);
         p.image->raycastTarget = false;
-        const float direction = (emitter.angle + (unit(_random) - 0.5f) * emitter.spread) * degrees;
-        const float speed = emitter.speedMin + (emitter.speedMax - emitter.speedMin) * unit(_random);
+        const float direction = (emitter.angle + (unit() - 0.5f) * emitter.spread) * degrees;
+        const float speed = emitter.speedMin + (emitter.speedMax - emitter.speedMin) * unit();
         p.position = emitter.origin;
         p.velocity = {std::cos(direction) * speed, std::sin(direction) * speed};
         p.size = size;
-        p.angle = unit(_random) * 360;
-        p.spin = (unit(_random) - 0.5f) * 2 * emitter.spin;
-        p.life = emitter.life * (0.75f + 0.5f * unit(_random));
+        p.angle = unit() * 360;
+        p.spin = (unit() - 0.5f) * 2 * emitter.spin;
+        p.life = emitter.life * (0.75f + 0.5f * unit());
         p.gravity = emitter.gravity;
         p.drag = emitter.drag;
         p.shrink = emitter.shrink;

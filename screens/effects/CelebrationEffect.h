@@ -4,7 +4,6 @@
 #include "engine/Component.h"
 #include "engine/Vec2.h"
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -60,7 +59,6 @@ private:
     std::vector<bool> _fired;
     std::vector<Piece> _pieces;
     float _time = 0;
-    std::minstd_rand _random;
 };
 
 } // namespace Screens
