@@ -1,0 +1,64 @@
+#include "framework/ObjectPool.h"
+
+#include "engine/Node.h"
+#include "framework/IPoolListener.h"
+#include "framework/Poolable.h"
+#include "framework/Template.h"
+
+#include <algorithm>
+
+namespace Framework {
+
+namespace {
+Engine::Handle<Engine::Node> poolsRoot;
+} // namespace
+
+Engine::Node& ObjectPool::Pools() {
+    if (Engine::Node* root = poolsRoot.get(); root && !root->isDestroying()) return *root;
+    Engine::Node* root = Engine::Node::create("ZPools");
+    root->keepAcrossScenes();
+    poolsRoot = root->handle();
+    return *root;
+}
+
+ObjectPool& ObjectPool::GetPool(std::shared_ptr<Template> templ) {
+    Engine::Node* holder = Engine::Node::create(templ->name() + " Pool", &Pools());
+    auto* pool = holder->addComponent<ObjectPool>();
+    pool->_template = std::move(templ);
+    return *pool;
+}
+
+Poolable& ObjectPool::makeCopy() {
+    Engine::Node* copy = _template->instantiate(&node());
+    auto* poolable = copy->getComponent<Poolable>();
+    if (!poolable) poolable = copy->addComponent<Poolable>();
+    poolable->Pool = handle<ObjectPool>();
+    return *poolable;
+}
+
+Poolable& ObjectPool::GetObject() {
+    Poolable* obj = nullptr;
+    while (!obj && !_availableObjects.empty()) {
+        obj = _availableObjects.back().get(); // null when destroyed while idle
+        _availableObjects.pop_back();
+    }
+    if (obj)
+        obj->node().setActive(true);
+    else
+        obj = &makeCopy();
+    for (IPoolListener* listener : obj->node().getComponentsInChildren<IPoolListener>(true))
+        listener->OnSpawn();
+    return *obj;
+}
+
+void ObjectPool::AddObject(Poolable& obj) {
+    const auto same = [&obj](const Engine::Handle<Poolable>& h) { return h.get() == &obj; };
+    if (std::any_of(_availableObjects.begin(), _availableObjects.end(), same)) return;
+    for (IPoolListener* listener : obj.node().getComponentsInChildren<IPoolListener>(true))
+        listener->OnRecycle();
+    if (!obj.DontReparent) obj.node().setParent(&node(), false);
+    obj.node().setActive(false);
+    _availableObjects.push_back(obj.handle<Poolable>());
+}
+
+} // namespace Framework

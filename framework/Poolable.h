@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+namespace Framework {
+
+class ObjectPool;
+
+// Carried by every copy of a pooled template. The pool adds one to copies whose template did
+// not; a template adds its own to set DontReparent.
+class Poolable : public Engine::Component {
+public:
+    // When set, a copy given back keeps its current parent instead of moving under its pool.
+    bool DontReparent = false;
+    // The pool this copy belongs to.
+    Engine::Handle<ObjectPool> Pool;
+
+    // Gives the copy back to its pool; without a pool the copy is destroyed.
+    void ReturnToPool();
+};
+
+} // namespace Framework

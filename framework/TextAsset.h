@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace Framework {
+
+// A read-only text resource loaded through the asset cache.
+struct TextAsset {
+    std::string text;
+};
+
+} // namespace Framework
