@@ -121,15 +121,13 @@ void App::forEachRoot(const std::function<void(Node&)>& fn) {
 }
 
 void App::scheduleDestroy(Node* node) {
-    _destroyQueue.push_back(node);
+    _destroyQueue.push_back(handleOf(node));
 }
 
 void App::destroyPending() {
-    // Handles, because destroying a parent frees children that may also be queued.
+    // Destroying a parent frees children that may also be queued; the handles notice.
     std::vector<Handle<Node>> queue;
-    for (Node* n : _destroyQueue)
-        queue.push_back(handleOf(n));
-    _destroyQueue.clear();
+    queue.swap(_destroyQueue);
     for (auto& h : queue) {
         Node* node = h.get();
         if (!node) continue;

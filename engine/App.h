@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Backend.h"
+#include "engine/Handle.h"
 #include "engine/Input.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Scene.h"
@@ -97,7 +98,8 @@ private:
     std::unique_ptr<Scene> _kept;
     std::unique_ptr<Scene> _active;
     std::shared_ptr<SceneLoad> _pendingLoad;
-    std::vector<Node*> _destroyQueue;
+    // Handles: a queued node can be freed before the queue runs (its scene replaced meanwhile).
+    std::vector<Handle<Node>> _destroyQueue;
     std::mutex _postedMutex;
     std::vector<std::function<void()>> _posted;
     DrawList _lastFrame;
