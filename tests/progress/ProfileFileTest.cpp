@@ -1,4 +1,3 @@
-#include "engine/DataFolder.h"
 #include "progress/Base64.h"
 #include "progress/EncryptionUtil.h"
 #include "progress/JsonService.h"
@@ -8,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 using Progress::Base64;
 using Progress::DateTime;
@@ -43,7 +43,8 @@ class ProfileFileTest : public StoreFixture {
 protected:
     void SetUp() override {
         StoreFixture::SetUp();
-        folder = Engine::DataFolder::path() / "profile-file-test";
+        folder =
+            std::filesystem::temp_directory_path() / ("zorvanta-profile-file-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         file = folder / "profile";
