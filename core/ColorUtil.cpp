@@ -1,10 +1,9 @@
 #include "core/ColorUtil.h"
 
 #include "core/GameConfig.h"
+#include "framework/XRandom.h"
 
 #include <cctype>
-#include <chrono>
-#include <random>
 #include <stdexcept>
 
 namespace Core {
@@ -13,15 +12,6 @@ namespace {
 void removeAll(std::string& text, const std::string& part) {
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at))
         text.erase(at, part.size());
-}
-
-// Seeded from the clock when first used, so each run paints its stages differently.
-std::mt19937& generator() {
-    static std::mt19937 random(
-        static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                       std::chrono::steady_clock::now().time_since_epoch())
-                                       .count()));
-    return random;
 }
 
 float byteAt(const std::string& digits, size_t at) {
@@ -45,8 +35,7 @@ Engine::Color ColorUtil::GetStageColor(Progress::StageMode stageMode, int level)
 }
 
 Engine::Color ColorUtil::GetRandomColor() {
-    std::uniform_int_distribution<size_t> pick(0, PanelColors.size() - 1);
-    return PanelColors[pick(generator())];
+    return PanelColors[Framework::XRandom::Range(0, static_cast<int>(PanelColors.size()))];
 }
 
 Engine::Color ColorUtil::HexToColor(const std::string& hex) {
