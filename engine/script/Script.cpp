@@ -1,0 +1,171 @@
+#include "engine/script/Script.h"
+
+#include "engine/script/ScriptError.h"
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+
+namespace Engine {
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+enum class Argument { None, Point, Seconds, Frames, Path };
+
+struct Syntax {
+    Kind kind;
+    Argument argument;
+};
+
+const std::map<std::string, Syntax>& syntax() {
+    static const std::map<std::string, Syntax> table = {
+        {"tap", {Kind::Tap, Argument::Point}},
+        {"down", {Kind::Down, Argument::Point}},
+        {"move", {Kind::Move, Argument::Point}},
+        {"up", {Kind::Up, Argument::Point}},
+        {"wait", {Kind::Wait, Argument::Seconds}},
+        {"frames", {Kind::Frames, Argument::Frames}},
+        {"screenshot", {Kind::Screenshot, Argument::Path}},
+        {"state", {Kind::State, Argument::Path}},
+        {"background", {Kind::Background, Argument::None}},
+        {"foreground", {Kind::Foreground, Argument::None}},
+        {"quit", {Kind::Quit, Argument::None}},
+    };
+    return table;
+}
+
+// A number that uses the whole word.
+bool number(const std::string& word, double& value) {
+    std::istringstream in(word);
+    in >> value;
+    return !in.fail() && in.eof() && std::isfinite(value);
+}
+
+std::string trim(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return "";
+    return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
+
+ScriptCommand parseLine(const std::string& text, int line) {
+    std::istringstream in(text);
+    std::string word;
+    in >> word;
+    const auto found = syntax().find(word);
+    if (found == syntax().end()) throw ScriptError(line, text, "unknown command \"" + word + "\"");
+    ScriptCommand command{found->second.kind, {}, 0, 0, "", line, text};
+    std::vector<std::string> args;
+    for (std::string arg; in >> arg;)
+        args.push_back(arg);
+    const auto expect = [&](size_t count, const char* what) {
+        if (args.size() != count) throw ScriptError(line, text, std::string("expected ") + what);
+    };
+    double a = 0, b = 0;
+    switch (found->second.argument) {
+    case Argument::None:
+        expect(0, "no arguments");
+        break;
+    case Argument::Point:
+        expect(2, "two coordinates X Y");
+        if (!number(args[0], a) || !number(args[1], b) || a < 0 || b < 0)
+            throw ScriptError(line, text, "coordinates must be numbers of pixels from the top-left");
+        command.point = {float(a), float(b)};
+        break;
+    case Argument::Seconds:
+        expect(1, "a number of seconds");
+        if (!number(args[0], a) || a < 0)
+            throw ScriptError(line, text, "seconds must be a number of 0 or more");
+        command.seconds = a;
+        break;
+    case Argument::Frames:
+        expect(1, "a number of frames");
+        if (!number(args[0], a) || a < 0 || a != std::floor(a) || a > 1e7)
+            throw ScriptError(line, text, "frames must be a whole number of 0 or more");
+        command.frames = int(a);
+        break;
+    case Argument::Path:
+        command.path = trim(text.substr(text.find(word) + word.size()));
+        if (command.path.empty()) throw ScriptError(line, text, "expected a file name");
+        break;
+    }
+    return command;
+}
+
+void perform(const ScriptCommand& c, ScriptHost& host) {
+    switch (c.kind) {
+    case Kind::Tap:
+        host.touch(c.point, TouchPhase::Began);
+        host.runFrames(1);
+        host.touch(c.point, TouchPhase::Ended);
+        host.runFrames(1);
+        break;
+    case Kind::Down:
+    case Kind::Move:
+    case Kind::Up: {
+        const TouchPhase phase = c.kind == Kind::Down   ? TouchPhase::Began
+                                 : c.kind == Kind::Move ? TouchPhase::Moved
+                                                        : TouchPhase::Ended;
+        host.touch(c.point, phase);
+        host.runFrames(1);
+        break;
+    }
+    case Kind::Wait:
+        host.runFor(c.seconds);
+        break;
+    case Kind::Frames:
+        host.runFrames(c.frames);
+        break;
+    case Kind::Screenshot:
+        host.screenshot(c.path);
+        break;
+    case Kind::State:
+        host.writeState(c.path);
+        break;
+    case Kind::Background:
+    case Kind::Foreground:
+        host.setBackground(c.kind == Kind::Background);
+        break;
+    case Kind::Quit:
+        host.quit();
+        break;
+    }
+}
+
+} // namespace
+
+std::vector<ScriptCommand> Script::parse(std::istream& in) {
+    std::vector<ScriptCommand> commands;
+    int line = 0;
+    for (std::string text; std::getline(in, text);) {
+        ++line;
+        const std::string trimmed = trim(text);
+        if (trimmed.empty() || trimmed[0] == '#') continue;
+        commands.push_back(parseLine(trimmed, line));
+    }
+    return commands;
+}
+
+std::vector<ScriptCommand> Script::load(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("cannot open the script file " + file.string());
+    return parse(in);
+}
+
+void Script::run(const std::vector<ScriptCommand>& commands, ScriptHost& host) {
+    for (const ScriptCommand& command : commands) {
+        if (host.finished()) return;
+        try {
+            perform(command, host);
+        } catch (const ScriptError&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw ScriptError(command.line, command.text, e.what());
+        }
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,116 @@
+// Reading scripts, and carrying them out against a recording host.
+
+#include "engine/script/Script.h"
+#include "engine/script/ScriptError.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+using namespace Engine;
+
+std::vector<ScriptCommand> parse(const std::string& text) {
+    std::istringstream in(text);
+    return Script::parse(in);
+}
+
+// Writes down what a script asked, one word per call.
+class RecordingHost : public ScriptHost {
+public:
+    void touch(Vec2 p, TouchPhase phase) override {
+        static const char* names[] = {"began", "moved", "stationary", "ended", "cancelled"};
+        log.push_back(std::string(names[int(phase)]) + " " + std::to_string(int(p.x)) + "," +
+                      std::to_string(int(p.y)));
+    }
+    void runFrames(int frames) override { log.push_back("frames " + std::to_string(frames)); }
+    void runFor(double seconds) override { log.push_back("for " + std::to_string(seconds).substr(0, 4)); }
+    void screenshot(const std::filesystem::path& file) override {
+        if (file == "fail.png") throw std::runtime_error("disk full");
+        log.push_back("screenshot " + file.string());
+    }
+    void writeState(const std::filesystem::path& file) override { log.push_back("state " + file.string()); }
+    void setBackground(bool background) override { log.push_back(background ? "background" : "foreground"); }
+    void quit() override {
+        log.push_back("quit");
+        quitting = true;
+    }
+    bool finished() const override { return quitting; }
+
+    std::vector<std::string> log;
+    bool quitting = false;
+};
+
+TEST(Script, CommandsBecomeTouchesFramesAndRecords) {
+    RecordingHost host;
+    Script::run(parse("# a comment\n"
+                      "tap 10 20\n"
+                      "\n"
+                      "down 1 2\n  move 3.5 4\nup 5 6\n"
+                      "wait 0.5\nframes 3\n"
+                      "screenshot out dir/shot one.png\nstate s.json\n"
+                      "background\nforeground\n"
+                      "quit\n"
+                      "frames 100\n"),
+                host);
+    const std::vector<std::string> expected = {
+        "began 10,20",  "frames 1",   "ended 10,20",
+        "frames 1", // a tap is a press and a release
+        "began 1,2",    "frames 1",   "moved 3,4",
+        "frames 1",     "ended 5,6",  "frames 1",
+        "for 0.50",     "frames 3",   "screenshot out dir/shot one.png",
+        "state s.json", "background", "foreground",
+        "quit"}; // nothing runs after quit
+    EXPECT_EQ(host.log, expected);
+}
+
+TEST(Script, BadLinesNameTheirLineNumberAndText) {
+    struct Case {
+        const char* script;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"frames 1\njump 1 2\n", "line 2 \"jump 1 2\""},
+        {"tap 10\n", "line 1 \"tap 10\": expected two coordinates"},
+        {"tap ten 20\n", "line 1"},
+        {"tap -1 20\n", "line 1"},
+        {"wait soon\n", "line 1 \"wait soon\""},
+        {"wait -1\n", "line 1"},
+        {"\n\nframes 2.5\n", "line 3"},
+        {"screenshot\n", "expected a file name"},
+        {"quit now\n", "expected no arguments"},
+    };
+    for (const Case& c : cases) {
+        try {
+            parse(c.script);
+            ADD_FAILURE() << "accepted: " << c.script;
+        } catch (const ScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(Script, ACommandThatFailsNamesItsLine) {
+    RecordingHost host;
+    try {
+        Script::run(parse("frames 1\nscreenshot fail.png\n"), host);
+        FAIL();
+    } catch (const ScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find("line 2"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("disk full"), std::string::npos) << e.what();
+    }
+}
+
+TEST(Script, StopsWhenTheProgramCloses) {
+    RecordingHost host;
+    host.quitting = true; // the window was closed before the script got going
+    Script::run(parse("frames 1\n"), host);
+    EXPECT_TRUE(host.log.empty());
+}
+
+TEST(Script, MissingFileIsAnError) {
+    EXPECT_THROW(Script::load("/nonexistent/script.txt"), std::runtime_error);
+}
+
+} // namespace
