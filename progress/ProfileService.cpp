@@ -13,11 +13,20 @@ ProfileService::ProfileService() {
     saver->Save = [this] { forceSave(); };
     _delaySaver = saver->handle<DelaySaver>();
     _localService = std::make_unique<LocalPersistentService<ProfileData>>(C::FilePaths::Profile(), true);
-    _localService->Load();
+    try {
+        _localService->Load();
+    } catch (...) {
+        releaseSaver();
+        throw;
+    }
 }
 
 ProfileService::~ProfileService() {
-    // The saver outlives screens, not its service: it must not call back into a dead one.
+    releaseSaver();
+}
+
+// The saver outlives screens, not its service: it must not call back into a dead one.
+void ProfileService::releaseSaver() {
     if (DelaySaver* saver = _delaySaver.get()) {
         saver->Save = nullptr;
         saver->node().destroy();

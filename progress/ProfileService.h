@@ -14,6 +14,7 @@ namespace Progress {
 // Owns the profile record: loads its file when created, hands out its fields, and writes the
 // file at most every 30 seconds after a change, at once when the app goes to the background
 // or quits. Needs a running App (the delayed saver is a scene object kept across scenes).
+// Creating it throws when a first-run profile file cannot be written.
 class ProfileService {
 public:
     ProfileService();
@@ -43,6 +44,7 @@ private:
     ProfileData& data() const;
     void save();
     void forceSave();
+    void releaseSaver();
 
     Engine::Handle<DelaySaver> _delaySaver;
     std::unique_ptr<LocalPersistentService<ProfileData>> _localService;

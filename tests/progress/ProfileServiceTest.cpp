@@ -216,3 +216,10 @@ TEST_F(ProfileServiceTest, AServiceGoneBeforeItsDelayedSaveIsNotCalledBack) {
     EXPECT_EQ(fileText(), before);
     EXPECT_TRUE(app.keptScene().roots().empty());
 }
+
+TEST_F(ProfileServiceTest, ACreationThatCannotWriteTheFirstFileLeavesNoSaverBehind) {
+    std::filesystem::create_directories(C::FilePaths::Profile().string() + ".tmp");
+    EXPECT_THROW(ProfileService{}, std::runtime_error);
+    step();
+    EXPECT_TRUE(app.keptScene().roots().empty());
+}
