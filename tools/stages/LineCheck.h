@@ -14,9 +14,10 @@ public:
     static bool LooksHopeless(Mask free, int head) {
         if (free == 0) return false;
         const Mask headBit = Mask{1} << head;
-        if ((Shape::Around(headBit, free)) == 0) return true;
-        if (Shape::Reach(free & -free, free) != free) return true;
-        return std::popcount(deadEnds(free, free | headBit)) > 1;
+        if (Shape::Around(headBit, free) == 0) return true;
+        const Mask ends = deadEnds(free, free | headBit);
+        if (ends & (ends - 1)) return true; // two or more
+        return Shape::Reach(free & -free, free) != free;
     }
 
     // Colour counting: the line alternates chessboard colours, so what is left must hold one

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 namespace Stages {
@@ -20,7 +19,8 @@ public:
     }
     // Uniform in [0, bound); bound must be positive.
     int Below(int bound) {
-        return static_cast<int>((static_cast<unsigned __int128>(Next()) * static_cast<unsigned>(bound)) >> 64);
+        return static_cast<int>((static_cast<unsigned __int128>(Next()) * static_cast<unsigned>(bound)) >>
+                                64);
     }
     // Uniform in [low, high], inclusive.
     int Between(int low, int high) { return low + Below(high - low + 1); }
@@ -28,14 +28,11 @@ public:
     double Unit() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
     bool Chance(double probability) { return Unit() < probability; }
 
-    template <typename T> void Shuffle(std::vector<T>& items) {
-        for (int i = static_cast<int>(items.size()) - 1; i > 0; --i) std::swap(items[i], items[Below(i + 1)]);
-    }
     template <typename T> const T& Pick(const std::vector<T>& items) {
         return items[Below(static_cast<int>(items.size()))];
     }
 
-    // Mixes several numbers into one seed, so each piece of work gets its own stream.
+    // Mixes two numbers into one seed, so each piece of work gets its own stream.
     static std::uint64_t Mix(std::uint64_t a, std::uint64_t b) {
         Rng rng(a ^ (b * 0xD6E8FEB86659FD93ull));
         return rng.Next();

@@ -9,13 +9,18 @@ Shape::Shape(int columns, int rows, Mask cells) : _columns(columns), _rows(rows)
     if (columns < 1 || columns > MaxColumns || rows < 1 || rows > MaxRows)
         throw std::invalid_argument("a shape has 1 to 6 columns and 1 to 8 rows");
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c) _area |= Bit(c, r);
+        for (int c = 0; c < columns; ++c)
+            _area |= Bit(c, r);
     _cells = cells & _area;
 }
 
-Shape Shape::Full(int columns, int rows) { return Shape(columns, rows, ~Mask{0}); }
+Shape Shape::Full(int columns, int rows) {
+    return Shape(columns, rows, ~Mask{0});
+}
 
-int Shape::CellCount() const { return std::popcount(_cells); }
+int Shape::CellCount() const {
+    return std::popcount(_cells);
+}
 
 Mask Shape::Reach(Mask from, Mask within) {
     Mask reached = from & within;
@@ -33,8 +38,10 @@ bool Shape::Connected() const {
 
 int Shape::HoleCount() const {
     Mask border = 0;
-    for (int c = 0; c < _columns; ++c) border |= Bit(c, 0) | Bit(c, _rows - 1);
-    for (int r = 0; r < _rows; ++r) border |= Bit(0, r) | Bit(_columns - 1, r);
+    for (int c = 0; c < _columns; ++c)
+        border |= Bit(c, 0) | Bit(c, _rows - 1);
+    for (int r = 0; r < _rows; ++r)
+        border |= Bit(0, r) | Bit(_columns - 1, r);
     Mask empty = _area & ~_cells;
     Mask open = Reach(border & empty, empty);
     return std::popcount(empty & ~open);
@@ -56,7 +63,8 @@ bool Shape::Tight() const {
 Mask Shape::Dark() const {
     Mask dark = 0;
     for (int r = 0; r < _rows; ++r)
-        for (int c = (r % 2); c < _columns; c += 2) dark |= Bit(c, r);
+        for (int c = (r % 2); c < _columns; c += 2)
+            dark |= Bit(c, r);
     return dark;
 }
 
@@ -67,10 +75,32 @@ int Shape::TransformIndex(int symmetry, int index) const {
     return (symmetry & 1) ? Index(r, c) : Index(c, r);
 }
 
+std::string Shape::Key(int marked) const {
+    std::string best;
+    for (int symmetry = 0; symmetry < SymmetryCount; ++symmetry) {
+        const bool turned = symmetry & 1;
+        const int columns = turned ? _rows : _columns;
+        const int rows = turned ? _columns : _rows;
+        std::string key(static_cast<size_t>(columns * rows + 2), '.');
+        key[0] = static_cast<char>('0' + columns);
+        key[1] = static_cast<char>('0' + rows);
+        auto place = [&](int index) {
+            const int moved = TransformIndex(symmetry, index);
+            return 2 + RowOf(moved) * columns + ColumnOf(moved);
+        };
+        for (Mask cells = _cells; cells; cells &= cells - 1)
+            key[place(std::countr_zero(cells))] = '#';
+        if (marked >= 0) key[place(marked)] = 'S';
+        if (best.empty() || key < best) best = key;
+    }
+    return best;
+}
+
 std::string Shape::Picture() const {
     std::string text;
     for (int r = 0; r < _rows; ++r) {
-        for (int c = 0; c < _columns; ++c) text += Has(c, r) ? '#' : '.';
+        for (int c = 0; c < _columns; ++c)
+            text += Has(c, r) ? '#' : '.';
         text += '\n';
     }
     return text;

@@ -52,6 +52,10 @@ public:
     // symmetry with bit 0 set is transposed (rows become columns).
     int TransformIndex(int symmetry, int index) const;
 
+    // The same text for outlines that are rotations or mirror images of each other; a marked
+    // place (a start cell) is part of the key.
+    std::string Key(int marked = -1) const;
+
     // Rows of '#' and '.', top to bottom, for messages and tests.
     std::string Picture() const;
 

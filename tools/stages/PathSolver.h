@@ -1,0 +1,30 @@
+#pragma once
+
+#include "tools/stages/Shape.h"
+
+#include <optional>
+#include <vector>
+
+namespace Stages {
+
+// Finds a line from a start cell that covers the whole shape: a depth-first search that
+// tries the tightest cell first and drops lines that cannot be finished.
+class PathSolver {
+public:
+    explicit PathSolver(const Shape& shape, long budget = 200000) : _shape(shape), _budget(budget) {}
+
+    // The cells in line order, start first; nothing when there is no covering line from the
+    // start or the search ran over its budget of drawn cells.
+    std::optional<std::vector<int>> Solve(int start);
+
+private:
+    bool extend(Mask free, int head);
+
+    Shape _shape;
+    long _budget;
+    long _steps = 0;
+    Mask _dark = 0;
+    std::vector<int> _line;
+};
+
+} // namespace Stages
