@@ -2,14 +2,26 @@
 
 #include "engine/Node.h"
 #include "engine/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiBuilder.h"
+#include "framework/DialogController.h"
+#include "framework/FadeDialogTransition2.h"
+#include "screens/theme/ThemeController.h"
+#include "screens/widgets/XButton.h"
+#include "screens/widgets/XText.h"
+#include "screens/widgets/XToggle.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Screens {
 
@@ -29,6 +41,76 @@ void RoundedCorners::update() {
     if (pixels == _drawn) return;
     _drawn = pixels;
     image->sprite.shape = "panel:" + std::to_string(pixels);
+}
+
+void GridLayout::update() {
+    std::vector<RectTransform*> cells;
+    for (const auto& child : node().children())
+        if (child->activeSelf())
+            if (auto* rt = child->getComponent<RectTransform>()) cells.push_back(rt);
+    const int count = static_cast<int>(cells.size());
+    for (int i = 0; i < count; ++i) {
+        const int row = i / columns, col = i % columns;
+        const int inRow = std::min(columns, count - row * columns);
+        const float rowWidth =
+            static_cast<float>(inRow) * cellSize.x + static_cast<float>(inRow - 1) * spacing.x;
+        RectTransform& rt = *cells[static_cast<size_t>(i)];
+        rt.anchorMin = rt.anchorMax = {0.5f, 1};
+        rt.pivot = {0.5f, 0.5f};
+        rt.anchoredPosition = {-rowWidth * 0.5f + cellSize.x * 0.5f +
+                                   static_cast<float>(col) * (cellSize.x + spacing.x),
+                               -top - cellSize.y * 0.5f - static_cast<float>(row) * (cellSize.y + spacing.y)};
+    }
+}
+
+Color ThemePaint::ColorOf(Role role) {
+    auto* themes = ThemeController::Instance();
+    const Data::Theme theme = themes ? themes->CurrentTheme() : Data::Theme::Light();
+    switch (role) {
+    case Role::Background:
+        return theme.BgColor;
+    case Role::TopPanel:
+        return theme.TopPanelColor;
+    case Role::Title:
+        return theme.TitleColor;
+    case Role::Panel:
+        return theme.PanelColor;
+    case Role::Text:
+        return theme.TextColor;
+    case Role::SubText:
+        return theme.SubTextColor;
+    case Role::Accent:
+        return theme.AccentColor;
+    case Role::AccentText:
+        return theme.AccentTextColor;
+    case Role::Button:
+        return theme.ButtonColor;
+    case Role::ButtonText:
+        return theme.ButtonTextColor;
+    case Role::Locked:
+        return theme.LockedColor;
+    case Role::Dim:
+        return theme.DimColor;
+    }
+    return theme.PanelColor;
+}
+
+void ThemePaint::start() {
+    paint();
+    if (auto* themes = ThemeController::Instance())
+        _subscription = themes->OnChangeTheme.add([this] { paint(); });
+}
+
+void ThemePaint::onDestroy() {
+    if (!_subscription) return;
+    if (auto* themes = ThemeController::Instance()) themes->OnChangeTheme.remove(_subscription);
+}
+
+void ThemePaint::paint() {
+    auto* target = dynamic_cast<Engine::Colorable*>(node().getComponent<Engine::Ui::Graphic>());
+    if (!target) return;
+    const Color c = ColorOf(role);
+    target->setColor(c.withAlpha(c.a * alpha));
 }
 
 namespace LayoutKit {
@@ -106,6 +188,77 @@ ButtonParts button(Node& parent, const std::string& name, Vec2 size, Color color
         if (!iconArt.empty()) parts.icon->node().getComponent<RectTransform>()->pivot = {0.5f, 0.5f};
     }
     return parts;
+}
+
+void paint(Engine::Component& graphic, ThemePaint::Role role, float alpha) {
+    auto* painter = graphic.node().addComponent<ThemePaint>();
+    painter->role = role;
+    painter->alpha = alpha;
+    if (auto* target = dynamic_cast<Engine::Colorable*>(&graphic)) {
+        const Color c = ThemePaint::ColorOf(role);
+        target->setColor(c.withAlpha(c.a * alpha));
+    }
+}
+
+XButton& xbutton(Node& parent, const std::string& name, Vec2 size, Color color, const std::string& iconArt,
+                 const std::string& label, float radius) {
+    ButtonParts parts = button(parent, name, size, color, iconArt, label, radius);
+    auto* toolkit = parts.node->addComponent<Engine::Ui::Button>();
+    return *parts.node->addComponent<XButton>(XButton::Layout{toolkit, parts.face, parts.label, ""});
+}
+
+XButton& themedButton(Node& parent, const std::string& name, Vec2 size, bool accent,
+                      const std::string& iconArt, const std::string& label, float radius) {
+    using Role = ThemePaint::Role;
+    XButton& bt = xbutton(parent, name, size, Paper, iconArt, label, radius);
+    Node& node = bt.node();
+    paint(*node.getComponent<Image>(), accent ? Role::Accent : Role::Button);
+    const Role ink = accent ? Role::AccentText : Role::ButtonText;
+    if (Node* iconNode = node.find("Icon")) paint(*iconNode->getComponent<Image>(), ink);
+    if (Node* labelNode = node.find("Label")) paint(*labelNode->getComponent<Text>(), ink);
+    return bt;
+}
+
+XToggle& xtoggle(Node& parent, const std::string& name, Vec2 size, Color color, const std::string& iconOn,
+                 const std::string& iconOff) {
+    ButtonParts parts = button(parent, name, size, color, iconOn, "", std::min(size.x, size.y) * 0.3f);
+    auto* toolkit = parts.node->addComponent<Engine::Ui::Toggle>();
+    toolkit->setIsOn(true);
+    const float iconSize = parts.icon->node().getComponent<RectTransform>()->sizeDelta.x;
+    return *parts.node->addComponent<XToggle>(
+        XToggle::Layout{toolkit, parts.icon, Engine::Sprite{iconOn, {iconSize, iconSize}},
+                        Engine::Sprite{iconOff, {iconSize, iconSize}}, parts.face});
+}
+
+XText& xtext(Node& parent, const std::string& name, const std::string& value, float fontSize, Vec2 size,
+             ThemePaint::Role role, bool bold, Engine::TextAlign align) {
+    Text& t = caption(parent, name, value, fontSize, size, Paper, bold, align);
+    paint(t, role);
+    auto* x = t.node().addComponent<XText>(&t);
+    x->SetValue(value);
+    return *x;
+}
+
+DialogFrame dialogFrame(Node& root, Framework::DialogController& dialog, Vec2 panelSize, Vec2 position) {
+    DialogFrame frame;
+    frame.backdrop = &backdrop(root, "Backdrop", Dim);
+    paint(*frame.backdrop, ThemePaint::Role::Dim);
+    auto* group = frame.backdrop->node().addComponent<Engine::Ui::CanvasGroup>();
+    frame.panel = &panel(root, "Panel", panelSize, Paper, 64, {0.5f, 0.5f}, position);
+    paint(*frame.panel, ThemePaint::Role::Panel);
+    frame.panel->node().addComponent<Engine::Ui::RectMask>();
+    auto* transition = root.addComponent<Framework::FadeDialogTransition2>(
+        *group, *frame.panel->node().getComponent<RectTransform>());
+    dialog.Bind(transition);
+    return frame;
+}
+
+Text& heading(Node& panel, const std::string& name, const std::string& value, float fromTop) {
+    Text& t = caption(panel, name, value, HeadingSize,
+                      {panel.getComponent<RectTransform>()->sizeDelta.x - 80, 110}, Ink, true);
+    paint(t, ThemePaint::Role::Text);
+    place(*t.node().getComponent<RectTransform>(), {0.5f, 1}, {0, -fromTop});
+    return t;
 }
 
 } // namespace LayoutKit

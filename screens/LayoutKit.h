@@ -8,6 +8,7 @@
 #include <string>
 
 namespace Engine {
+class Colorable;
 class Node;
 namespace Ui {
 class Image;
@@ -16,7 +17,48 @@ class Text;
 } // namespace Ui
 } // namespace Engine
 
+namespace Framework {
+class DialogController;
+}
+
 namespace Screens {
+
+class XButton;
+class XText;
+class XToggle;
+
+// Colours a picture or text from the current theme when it starts and whenever the theme
+// changes, so every part of a layout follows the theme without code in its controller.
+class ThemePaint : public Engine::Component {
+public:
+    enum class Role {
+        Background,
+        TopPanel,
+        Title,
+        Panel,
+        Text,
+        SubText,
+        Accent,
+        AccentText,
+        Button,
+        ButtonText,
+        Locked,
+        Dim
+    };
+    Role role = Role::Panel;
+    // Alpha multiplied into the theme colour.
+    float alpha = 1;
+
+    static Engine::Color ColorOf(Role role);
+
+protected:
+    void start() override;
+    void onDestroy() override;
+
+private:
+    void paint();
+    int _subscription = 0;
+};
 
 // Keeps an image's rounded corners at a radius given in reference pixels, whatever the window
 // size (the art draws "panel:R" with R in screen pixels).
@@ -29,6 +71,20 @@ protected:
 
 private:
     int _drawn = -1;
+};
+
+// Places its active children in rows from the top, left to right, each row centred: a column
+// of list rows (columns = 1) or a grid of cells. Runs every frame, so rows added or removed by
+// code fall into place.
+class GridLayout : public Engine::Component {
+public:
+    int columns = 1;
+    Engine::Vec2 cellSize{100, 100};
+    Engine::Vec2 spacing{20, 20};
+    float top = 0; // gap above the first row
+
+protected:
+    void update() override;
 };
 
 // The shared look of every screen and dialog: colours, text sizes and the few building blocks
@@ -80,6 +136,33 @@ struct ButtonParts {
 };
 ButtonParts button(Engine::Node& parent, const std::string& name, Engine::Vec2 size, Engine::Color color,
                    const std::string& iconArt, const std::string& label = "", float radius = -1);
+// The same with the toolkit button and the XButton widget bound to its face and label.
+XButton& xbutton(Engine::Node& parent, const std::string& name, Engine::Vec2 size, Engine::Color color,
+                 const std::string& iconArt, const std::string& label = "", float radius = -1);
+// A button whose face and label follow the theme (Accent or Button roles).
+XButton& themedButton(Engine::Node& parent, const std::string& name, Engine::Vec2 size, bool accent,
+                      const std::string& iconArt, const std::string& label = "", float radius = -1);
+// A toggle with on and off icons on a coloured face.
+XToggle& xtoggle(Engine::Node& parent, const std::string& name, Engine::Vec2 size, Engine::Color color,
+                 const std::string& iconOn, const std::string& iconOff);
+// A caption wrapped in an XText.
+XText& xtext(Engine::Node& parent, const std::string& name, const std::string& value, float fontSize,
+             Engine::Vec2 size, ThemePaint::Role role, bool bold = false,
+             Engine::TextAlign align = Engine::TextAlign::Center);
+// Makes a picture or text follow the theme.
+void paint(Engine::Component& graphic, ThemePaint::Role role, float alpha = 1);
+
+// A dialog's frame under its root: a dimmed backdrop that catches every touch and a rounded
+// panel that clips its content, bound to the dialog as its unfolding open/close animation.
+struct DialogFrame {
+    Engine::Ui::Image* backdrop = nullptr;
+    Engine::Ui::Image* panel = nullptr;
+};
+DialogFrame dialogFrame(Engine::Node& root, Framework::DialogController& dialog, Engine::Vec2 panelSize,
+                        Engine::Vec2 position = {0, 0});
+// A heading at the top of a dialog panel.
+Engine::Ui::Text& heading(Engine::Node& panel, const std::string& name, const std::string& value,
+                          float fromTop = 110);
 
 // Places a rect at an anchor point of its parent with an offset.
 void place(Engine::Ui::RectTransform& rt, Engine::Vec2 anchor, Engine::Vec2 position);

@@ -2,12 +2,12 @@
 
 #include "core/ColorUtil.h"
 #include "engine/Node.h"
-#include "framework/XRandom.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
+#include "framework/XRandom.h"
 #include "screens/LayoutKit.h"
 
 #include <algorithm>
@@ -24,7 +24,9 @@ namespace {
 constexpr float degrees = 3.14159265f / 180.f;
 
 // The app's random source, so a seeded scripted run looks the same each time.
-float unit() { return Framework::XRandom::NextFloat(); }
+float unit() {
+    return Framework::XRandom::NextFloat();
+}
 
 // Bright colours of the stage palette, one from each mode, plus gold.
 std::vector<Color> festiveColors() {

@@ -1,0 +1,109 @@
+#include "screens/Layouts.h"
+
+#include "core/ColorUtil.h"
+#include "engine/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "screens/LayoutKit.h"
+#include "screens/home/Home.h"
+#include "screens/widgets/XButton.h"
+#include "screens/widgets/XToggle.h"
+
+namespace Screens::Layouts {
+
+using Engine::Node;
+using Engine::Vec2;
+using Engine::Ui::RectTransform;
+using Role = ThemePaint::Role;
+namespace Kit = LayoutKit;
+
+namespace {
+
+RectTransform& rectOf(Engine::Component& c) {
+    return *c.node().getComponent<RectTransform>();
+}
+
+// A finished little stage under the title: a 3 x 3 board with its line, as a taste of the game.
+void illustration(Node& parent) {
+    auto& board = Engine::Ui::UiBuilder::rect(parent, "Board", {520, 520});
+    Kit::place(board, {0.5f, 0.5f}, {0, 170});
+    struct Piece {
+        int col, row;
+        const char* art;
+        float angle;
+    };
+    // The line runs from the bottom-left corner in a serpentine to the top-right one.
+    const Piece pieces[] = {
+        {0, 0, "route_half", -90},   {1, 0, "route_straight", 90}, {2, 0, "route_corner", 90},
+        {2, 1, "route_corner", 180}, {1, 1, "route_straight", 90}, {0, 1, "route_corner", 0},
+        {0, 2, "route_corner", -90}, {1, 2, "route_straight", 90}, {2, 2, "route_half", 90}};
+    const Engine::Color color = Core::ColorUtil::GetStageColor(Progress::StageMode::Beginner, 3);
+    for (const Piece& p : pieces) {
+        const Vec2 at{(p.col - 1) * 172.f, (p.row - 1) * 172.f};
+        auto& cell =
+            Engine::Ui::UiBuilder::image(board.node(), "Cell", Engine::Sprite{"cell"}, {160, 160}, color);
+        cell.raycastTarget = false;
+        rectOf(cell).anchoredPosition = at;
+        auto& route = Engine::Ui::UiBuilder::image(board.node(), "Route", Engine::Sprite{p.art}, {172, 172},
+                                                   Engine::Color{1, 1, 1, 0.92f});
+        route.raycastTarget = false;
+        rectOf(route).anchoredPosition = at;
+        route.node().setLocalRotation(p.angle);
+    }
+    auto& start = Kit::icon(board.node(), "Start", "circle", 74, Engine::Color{1, 1, 1, 1});
+    rectOf(start).anchoredPosition = {-172, -172};
+}
+
+XButton& roundButton(Node& parent, const std::string& name, float x, Engine::Color color,
+                     const std::string& art, const std::string& caption) {
+    XButton& bt = Kit::xbutton(parent, name, {190, 190}, color, art, "", 60);
+    Kit::place(rectOf(bt), {0.5f, 0}, {x, 300});
+    auto& label = Kit::caption(bt.node(), "Caption", caption, Kit::SmallSize, {240, 60}, Kit::Ink);
+    Kit::paint(label, Role::SubText);
+    Kit::place(rectOf(label), {0.5f, 0}, {0, -14});
+    rectOf(label).pivot = {0.5f, 1};
+    return bt;
+}
+
+} // namespace
+
+Node* Home(Node* parent) {
+    Node& root = Kit::canvas(parent, "Home", 0);
+    auto* home = root.addComponent<Screens::Home>();
+
+    home->_bg = &Kit::backdrop(root, "Background", Kit::Paper);
+
+    auto& title = Kit::caption(root, "Title", "Zorvanta", Kit::TitleSize, {1000, 200}, Kit::Ink, true);
+    Kit::place(rectOf(title), {0.5f, 1}, {0, -360});
+    auto& tagline =
+        Kit::caption(title.node(), "Tagline", "One line. Every cell.", Kit::BodySize, {1000, 80}, Kit::Ink);
+    Kit::paint(tagline, Role::SubText);
+    Kit::place(rectOf(tagline), {0.5f, 0}, {0, -30});
+    rectOf(tagline).pivot = {0.5f, 1};
+    home->_title = &title;
+
+    illustration(root);
+
+    XButton& play = Kit::themedButton(root, "PlayBt", {640, 210}, true, "play", "PLAY");
+    Kit::place(rectOf(play), {0.5f, 0}, {0, 620});
+    home->PlayBt = &play;
+    home->LeaderboardBt = &roundButton(root, "LeaderboardBt", -345, Kit::Blue, "trophy", "Ranks");
+    home->ShopBt = &roundButton(root, "ShopBt", -115, Kit::Orange, "cart", "Shop");
+    home->RateBt = &roundButton(root, "RateBt", 115, Kit::Pink, "star", "Rate");
+
+    XToggle& sound = Kit::xtoggle(root, "SoundToggle", {190, 190}, Kit::Purple, "sound_on", "sound_off");
+    Kit::place(rectOf(sound), {0.5f, 0}, {345, 300});
+    auto& soundCaption = Kit::caption(sound.node(), "Caption", "Sound", Kit::SmallSize, {240, 60}, Kit::Ink);
+    Kit::paint(soundCaption, Role::SubText);
+    Kit::place(rectOf(soundCaption), {0.5f, 0}, {0, -14});
+    rectOf(soundCaption).pivot = {0.5f, 1};
+    home->SoundToggle = &sound;
+
+    home->_bottomButtons = {&play.node(), &home->LeaderboardBt->node(), &home->ShopBt->node(),
+                            &home->RateBt->node(), &sound.node()};
+    return &root;
+}
+
+} // namespace Screens::Layouts

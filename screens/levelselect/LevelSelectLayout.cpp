@@ -1,0 +1,161 @@
+#include "screens/Layouts.h"
+
+#include "engine/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PagingView.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "framework/Template.h"
+#include "progress/StageModeExtension.h"
+#include "screens/LayoutKit.h"
+#include "screens/levelselect/LevelPanel.h"
+#include "screens/levelselect/LevelPanelList.h"
+#include "screens/levelselect/LevelSelect.h"
+#include "screens/levelselect/StageModeLocker.h"
+#include "screens/levelselect/StarPanel.h"
+#include "screens/widgets/XButton.h"
+#include "screens/widgets/XText.h"
+
+namespace Screens::Layouts {
+
+using Engine::Node;
+using Engine::Vec2;
+using Engine::Ui::RectTransform;
+using Progress::StageMode;
+using Role = ThemePaint::Role;
+namespace Kit = LayoutKit;
+namespace Ui = Engine::Ui::UiBuilder;
+
+namespace {
+
+constexpr const char* levelPanelTemplate = "Rows/LevelPanel";
+
+RectTransform& rectOf(Engine::Component& c) {
+    return *c.node().getComponent<RectTransform>();
+}
+
+// A star icon with its "{0}/{1}" text beside it, centred on the node.
+StarPanel& starPanel(Node& parent, const std::string& name, float iconSize, float fontSize, Role textRole,
+                     bool themed = true) {
+    auto& rt = Ui::rect(parent, name, {iconSize * 5, iconSize});
+    auto* panel = rt.node().addComponent<StarPanel>();
+    auto& star = Kit::icon(rt.node(), "Star", "star", iconSize, Kit::Gold);
+    Kit::place(rectOf(star), {0, 0.5f}, {iconSize * 0.5f, 0});
+    XText& text = Kit::xtext(rt.node(), "Count", "0/0", fontSize, {iconSize * 4, iconSize}, textRole, true,
+                             Engine::TextAlign::Left);
+    Kit::place(rectOf(text), {1, 0.5f}, {-iconSize * 4 * 0.5f + 10, 0});
+    rectOf(text).pivot = {0.5f, 0.5f};
+    if (!themed) text.SetColor(Kit::Paper);
+    panel->Text = &text;
+    panel->_image = &star;
+    return *panel;
+}
+
+Node* levelPanel(Node* parent) {
+    auto& face = Ui::image(*parent, "LevelPanel", {}, {900, 230}, Kit::Paper);
+    face.node().addComponent<RoundedCorners>()->radius = 56;
+    auto* toolkit = face.node().addComponent<Engine::Ui::Button>();
+    auto* button = face.node().addComponent<XButton>(XButton::Layout{toolkit, &face, nullptr, ""});
+    auto* panel = face.node().addComponent<LevelPanel>();
+    panel->Button = button;
+    panel->_panel = &face;
+
+    auto& name = Kit::caption(face.node(), "LevelName", "Level", 72, {520, 120}, Kit::Paper, true,
+                              Engine::TextAlign::Left);
+    Kit::place(rectOf(name), {0, 0.5f}, {70, 0});
+    rectOf(name).pivot = {0, 0.5f};
+    panel->LevelName = name.node().addComponent<XText>(&name);
+
+    StarPanel& stars = starPanel(face.node(), "StarPanel", 64, 50, Role::Text, false);
+    Kit::place(rectOf(stars), {1, 0.5f}, {-190, 0});
+    rectOf(stars).pivot = {0.5f, 0.5f};
+    panel->Stars = &stars;
+
+    auto& chevron = Kit::icon(face.node(), "Play", "play", 56, Engine::Color{1, 1, 1, 0.85f});
+    Kit::place(rectOf(chevron), {1, 0.5f}, {-60, 0});
+    return &face.node();
+}
+
+// The page of one mode: a column of its level panels.
+LevelPanelList* page(Node& content, StageMode mode) {
+    auto& rt = Ui::rect(content, "Page" + Progress::StageModeExtension::GetName(mode), {1080, 1400});
+    auto* list = rt.node().addComponent<LevelPanelList>();
+    auto* column = rt.node().addComponent<GridLayout>();
+    column->columns = 1;
+    column->cellSize = {900, 230};
+    column->spacing = {0, 36};
+    column->top = 40;
+    list->Bind(Framework::Template::Load(levelPanelTemplate), rt.node());
+    return list;
+}
+
+StageModeLocker& locker(Node& viewport) {
+    auto& veil = Ui::image(viewport, "Locker", {}, {100, 100}, Kit::Paper);
+    rectOf(veil).stretch();
+    Kit::paint(veil, Role::Background, 0.94f);
+    auto* lockerPanel = veil.node().addComponent<StageModeLocker>();
+    auto& badge = Kit::panel(veil.node(), "Badge", {300, 300}, Kit::Paper, 150, {0.5f, 0.5f}, {0, 200});
+    Kit::paint(badge, Role::Locked);
+    badge.raycastTarget = false;
+    Kit::icon(badge.node(), "Lock", "lock", 170, Kit::Paper);
+    XText& message = Kit::xtext(veil.node(), "Content", "", Kit::BodySize, {820, 260}, Role::Text, true);
+    Kit::place(rectOf(message), {0.5f, 0.5f}, {0, -130});
+    lockerPanel->Content = &message;
+    veil.node().setActive(false);
+    return *lockerPanel;
+}
+
+} // namespace
+
+Node* LevelSelect(Node* parent) {
+    Framework::Template::Add(levelPanelTemplate, [](Node* parent) { return levelPanel(parent); });
+    Node& root = Kit::canvas(parent, "LevelSelect", 0);
+    auto* screen = root.addComponent<Screens::LevelSelect>();
+    screen->_bg = &Kit::backdrop(root, "Background", Kit::Paper);
+
+    // Header: a bar hanging from the top edge with the mode's name and its stars.
+    auto& bar = Ui::image(root, "TopPanel", {}, {100, 100}, Kit::Paper);
+    bar.node().addComponent<RoundedCorners>()->radius = 64;
+    Kit::band(rectOf(bar), true, 400, -80);
+    screen->_topPanelBg = &bar;
+    XText& modeName = Kit::xtext(root, "ModeName", "Beginner", 96, {1000, 130}, Role::Text, true);
+    Kit::place(rectOf(modeName), {0.5f, 1}, {0, -120});
+    screen->ModeName = &modeName;
+    StarPanel& stars = starPanel(root, "StarPanel", 64, 54, Role::SubText);
+    Kit::place(rectOf(stars), {0.5f, 1}, {0, -230});
+    screen->StarPanel = &stars;
+
+    for (int i = 0; i < 4; ++i) {
+        auto& dot = Kit::icon(root, "PageDot", "circle", 22, Kit::Ink);
+        Kit::place(rectOf(dot), {0.5f, 1}, {(static_cast<float>(i) - 1.5f) * 46.f, -370});
+        screen->_pageDots.push_back(&dot);
+    }
+
+    // The pages, swiped sideways and clipped to the area between the header and the hint.
+    auto& viewport = Ui::image(root, "Pages", {}, {100, 100}, Kit::Paper);
+    viewport.invisible = true;
+    auto& vrt = rectOf(viewport);
+    vrt.anchorMin = {0, 0};
+    vrt.anchorMax = {1, 1};
+    vrt.sizeDelta = {0, -(400 + 150)};
+    vrt.anchoredPosition = {0, (150 - 400) * 0.5f};
+    viewport.node().addComponent<Engine::Ui::RectMask>();
+    auto* paging = viewport.node().addComponent<Engine::Ui::PagingView>();
+    auto& content = Ui::rect(viewport.node(), "Content");
+    paging->content = &content.node();
+    screen->_pagingView = paging;
+    for (StageMode mode :
+         {StageMode::Beginner, StageMode::Expert, StageMode::Professional, StageMode::Master})
+        screen->StageModes.push_back({mode, page(content.node(), mode)});
+    screen->Locker = &locker(viewport.node());
+
+    auto& hint = Kit::caption(root, "SwipeHint", "Swipe for more modes", Kit::SmallSize, {900, 60}, Kit::Ink);
+    Kit::paint(hint, Role::SubText);
+    Kit::place(rectOf(hint), {0.5f, 0}, {0, 70});
+    return &root;
+}
+
+} // namespace Screens::Layouts
