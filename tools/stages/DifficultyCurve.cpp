@@ -1,0 +1,32 @@
+#include "tools/stages/DifficultyCurve.h"
+
+#include <cmath>
+
+namespace Stages {
+
+namespace {
+constexpr double FirstCells = 4.0, LastCells = 45.0, CellsBend = 0.7;
+constexpr double FirstDifficulty = 1.0, LastDifficulty = 400.0, DifficultyBend = 1.3;
+constexpr int HoledFullGridStages = 20;
+} // namespace
+
+double DifficultyCurve::Position(const StageAddress& address) {
+    return ModeStep * address.Mode + (address.Level - 1) +
+           static_cast<double>(address.Number - 1) / (StageAddress::StageCount - 1);
+}
+
+double DifficultyCurve::Cells(const StageAddress& address) {
+    return FirstCells + (LastCells - FirstCells) * std::pow(Position(address) / End, CellsBend);
+}
+
+double DifficultyCurve::Difficulty(const StageAddress& address) {
+    const double first = std::log1p(FirstDifficulty), last = std::log1p(LastDifficulty);
+    return std::expm1(first + (last - first) * std::pow(Position(address) / End, DifficultyBend));
+}
+
+bool DifficultyCurve::WantsHoledFullGrid(const StageAddress& address) {
+    return address.Mode == StageAddress::ModeCount - 1 && address.Level == StageAddress::LevelCount &&
+           address.Number > StageAddress::StageCount - HoledFullGridStages;
+}
+
+} // namespace Stages

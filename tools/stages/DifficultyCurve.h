@@ -1,0 +1,31 @@
+#pragma once
+
+#include "tools/stages/StageAddress.h"
+
+namespace Stages {
+
+// The planned course of the game: how big and how hard each stage should be.
+//
+// Every address gets a position on one scale of "levels played": a level adds one, a mode
+// starts a level and a quarter further on than the mode before it, and within a level the
+// position climbs evenly from the level's start to the next level's start. So each mode
+// opens harder than the previous one opened, yet well below where the previous one ended,
+// since a player releases the next mode halfway through the previous one.
+class DifficultyCurve {
+public:
+    static constexpr double ModeStep = 1.25;
+    // A level's opening and closing stretch of stages, compared to see that the level climbs.
+    static constexpr int Stretch = 20;
+    static constexpr double End = ModeStep * (StageAddress::ModeCount - 1) + StageAddress::LevelCount;
+
+    static double Position(const StageAddress& address);
+    // From 4 cells at the very start to 45 at the very end.
+    static double Cells(const StageAddress& address);
+    // Grows exponentially: the same step in position multiplies the difficulty by the same
+    // factor, and the factor grows towards the end.
+    static double Difficulty(const StageAddress& address);
+    // The closing stages of the last level: full 6 x 8 grids with holes.
+    static bool WantsHoledFullGrid(const StageAddress& address);
+};
+
+} // namespace Stages

@@ -1,0 +1,149 @@
+#include "tools/stages/StageGenerator.h"
+
+#include "tools/stages/CandidateMaker.h"
+#include "tools/stages/DifficultyCurve.h"
+#include "tools/stages/Parallel.h"
+#include "tools/stages/PathSolver.h"
+#include "tools/stages/Rng.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <stdexcept>
+#include <unordered_set>
+
+namespace Stages {
+
+namespace {
+
+// An outline may come back with another start cell, but not too often, and never on the
+// stage right before or after.
+constexpr int OutlineUses = 4;
+constexpr int OutlineUsesPerLevel = 2;
+constexpr double CellWeight = 0.06;  // one cell off the plan costs as much as 6 % of difficulty
+constexpr double TargetJitter = 0.3; // spread of the planned difficulty, in its logarithm
+
+struct Picker {
+    explicit Picker(std::vector<Candidate>& candidates)
+        : pool(candidates), taken(candidates.size(), false), outlineAt(StageAddress::Total) {
+        for (const Candidate& c : pool) {
+            logDifficulty.push_back(std::log1p(c.Score.Difficulty));
+            cells.push_back(c.Made.Outline().CellCount());
+        }
+    }
+
+    std::vector<Candidate>& pool;
+    std::vector<double> logDifficulty;
+    std::vector<int> cells;
+    std::vector<bool> taken;
+    std::vector<std::string> outlineAt; // by ordinal, once picked
+    std::unordered_set<std::string> keys;
+    std::map<std::string, int> outlineUses;
+    std::map<std::pair<std::string, std::string>, int> outlineUsesInLevel;
+
+    static int count(const auto& uses, const auto& key) {
+        auto found = uses.find(key);
+        return found == uses.end() ? 0 : found->second;
+    }
+
+    bool usable(const Candidate& c, const StageAddress& address) const {
+        if (keys.count(c.Key) || count(outlineUses, c.Outline) >= OutlineUses ||
+            count(outlineUsesInLevel, std::pair{address.LevelName(), c.Outline}) >= OutlineUsesPerLevel)
+            return false;
+        const int ordinal = address.Ordinal();
+        if ((ordinal > 0 && outlineAt[ordinal - 1] == c.Outline) ||
+            (ordinal + 1 < StageAddress::Total && outlineAt[ordinal + 1] == c.Outline))
+            return false;
+        if (DifficultyCurve::WantsHoledFullGrid(address)) {
+            const Shape& shape = c.Made.Outline();
+            const int empty = Shape::MaxColumns * Shape::MaxRows - shape.CellCount();
+            if (shape.Columns() != Shape::MaxColumns || shape.Rows() != Shape::MaxRows || empty == 0 ||
+                shape.HoleCount() != empty)
+                return false;
+        }
+        return true;
+    }
+
+    void take(const Candidate& c, const StageAddress& address) {
+        keys.insert(c.Key);
+        ++outlineUses[c.Outline];
+        ++outlineUsesInLevel[{address.LevelName(), c.Outline}];
+        outlineAt[address.Ordinal()] = c.Outline;
+    }
+
+    Candidate pick(const StageAddress& address, double jitter) {
+        const double plannedCells = DifficultyCurve::Cells(address);
+        const double difficulty = std::log1p(DifficultyCurve::Difficulty(address)) + jitter;
+        size_t best = pool.size();
+        double bestCost = std::numeric_limits<double>::infinity();
+        for (size_t i = 0; i < pool.size(); ++i) {
+            const double cost =
+                std::abs(logDifficulty[i] - difficulty) + CellWeight * std::abs(cells[i] - plannedCells);
+            if (cost < bestCost && !taken[i] && usable(pool[i], address)) {
+                bestCost = cost;
+                best = i;
+            }
+        }
+        if (best == pool.size()) throw std::runtime_error("no candidate left for " + address.Name());
+        taken[best] = true;
+        take(pool[best], address);
+        return pool[best];
+    }
+};
+
+} // namespace
+
+StageGenerator::StageGenerator(std::uint64_t seed, int threads) : _seed(seed), _threads(threads) {}
+
+std::vector<Candidate> StageGenerator::Generate() const {
+    std::vector<Candidate> pool = this->pool();
+    Picker picker(pool);
+    std::vector<Candidate> stages = openers();
+    for (int ordinal = 0; ordinal < static_cast<int>(stages.size()); ++ordinal)
+        picker.take(stages[ordinal], StageAddress::FromOrdinal(ordinal));
+    std::vector<int> order;
+    for (int ordinal = static_cast<int>(stages.size()); ordinal < StageAddress::Total; ++ordinal)
+        order.push_back(ordinal);
+    // Both ends of the curve first: the smallest and the hardest stages are few, the middle abounds.
+    auto fromMiddle = [](int ordinal) {
+        return std::abs(DifficultyCurve::Position(StageAddress::FromOrdinal(ordinal)) -
+                        DifficultyCurve::End / 2);
+    };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return fromMiddle(a) > fromMiddle(b); });
+    stages.resize(StageAddress::Total, stages.front());
+    Rng jitter(Rng::Mix(_seed, 0));
+    for (int ordinal : order)
+        stages[ordinal] =
+            picker.pick(StageAddress::FromOrdinal(ordinal), (2 * jitter.Unit() - 1) * TargetJitter);
+    return stages;
+}
+
+std::vector<Candidate> StageGenerator::pool() const {
+    std::vector<std::vector<Candidate>> batches(StageAddress::Total);
+    Parallel::For(StageAddress::Total, _threads, [&](int ordinal) {
+        Rng rng(Rng::Mix(_seed, static_cast<std::uint64_t>(ordinal) + 1));
+        batches[ordinal] = CandidateMaker::Make(StageAddress::FromOrdinal(ordinal), rng);
+    });
+
+    std::vector<Candidate> pool;
+    std::unordered_set<std::string> seen;
+    for (auto& batch : batches)
+        for (auto& candidate : batch)
+            if (seen.insert(candidate.Key).second) pool.push_back(std::move(candidate));
+    return pool;
+}
+
+// The first stages a new player meets: 2 x 2, 2 x 3 and 3 x 3, each from a corner.
+std::vector<Candidate> StageGenerator::openers() {
+    std::vector<Candidate> out;
+    for (auto [columns, rows] : {std::pair{2, 2}, std::pair{2, 3}, std::pair{3, 3}}) {
+        const Shape shape = Shape::Full(columns, rows);
+        PathSolver solver(shape);
+        Stage stage(shape, *solver.Solve(0));
+        out.push_back({stage, DifficultyRater::Rate(shape, 0), stage.Key(), shape.Key()});
+    }
+    return out;
+}
+
+} // namespace Stages

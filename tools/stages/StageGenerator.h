@@ -1,0 +1,31 @@
+#pragma once
+
+#include "tools/stages/Candidate.h"
+#include "tools/stages/StageAddress.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Stages {
+
+// Makes the stages of every address from one seed: first a large pool of rated candidates
+// (in parallel, each address with its own random stream, so the thread count changes
+// nothing), then, address by address in play order, the unused candidate that best fits the
+// planned cell count and difficulty.
+class StageGenerator {
+public:
+    static constexpr std::uint64_t DefaultSeed = 20250601;
+
+    explicit StageGenerator(std::uint64_t seed = DefaultSeed, int threads = 0);
+    // Indexed by StageAddress::Ordinal.
+    std::vector<Candidate> Generate() const;
+
+private:
+    std::vector<Candidate> pool() const;
+    static std::vector<Candidate> openers();
+
+    std::uint64_t _seed;
+    int _threads;
+};
+
+} // namespace Stages
