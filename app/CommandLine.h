@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the zorvanta program was asked to do.
+struct CommandLine {
+    enum class Command { Play, State };
+    Command command = Command::Play;
+    std::filesystem::path dataDir;  // empty: the platform's per-user folder
+    std::filesystem::path settings; // empty: only the built-in settings
+    bool dummyVideo = false;
+    bool fixedStep = false;
+    std::optional<unsigned> seed;
+    int windowWidth = 0, windowHeight = 0; // 0: the default size
+    std::filesystem::path script;
+
+    // Throws std::invalid_argument naming what is wrong.
+    static CommandLine parse(const std::vector<std::string>& args);
+    static const char* usage();
+};

@@ -1,0 +1,102 @@
+// The zorvanta program: reads the command line and settings, opens the window (or an
+// off-screen one), builds the sounds and the first scene, and runs the frame loop or a script.
+
+#include "app/CommandLine.h"
+#include "app/DemoScene.h"
+
+#include "engine/App.h"
+#include "engine/AudioClips.h"
+#include "engine/DataFolder.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlRunner.h"
+#include "engine/script/Script.h"
+#include "engine/synth/SoundBank.h"
+#include "framework/Settings.h"
+#include "framework/XRandom.h"
+#include "progress/StateReport.h"
+
+#include <SDL.h>
+
+#include <iostream>
+
+namespace {
+
+// The preference store inside the data folder.
+constexpr const char* kStoreFile = "preferences.json";
+
+std::filesystem::path dataFolder(const CommandLine& cl) {
+    if (!cl.dataDir.empty()) return cl.dataDir;
+    char* pref = SDL_GetPrefPath("Zorvanta", "Zorvanta");
+    if (!pref) throw std::runtime_error(std::string("no per-user data folder: ") + SDL_GetError());
+    const std::filesystem::path folder = pref;
+    SDL_free(pref);
+    return folder;
+}
+
+void setUp(const CommandLine& cl) {
+    Framework::Settings::Load(cl.settings);
+    Engine::DataFolder::set(dataFolder(cl));
+}
+
+// `zorvanta state`: the stored progress, decrypted, as JSON on standard output.
+int printState(const CommandLine& cl) {
+    setUp(cl);
+    std::cout << Progress::StateReport::ToJson(Engine::DataFolder::path() / kStoreFile).dump(2) << '\n';
+    return 0;
+}
+
+Engine::SdlOptions backendOptions(const CommandLine& cl) {
+    Engine::SdlOptions options;
+    options.dummyVideo = cl.dummyVideo;
+    options.width = cl.windowWidth;
+    options.height = cl.windowHeight;
+    options.fontPath = Framework::Settings::GetString("FontPath");
+    options.fontBoldPath = Framework::Settings::GetString("FontBoldPath");
+    options.defaultDpi = float(Framework::Settings::GetNumber("DefaultDpi"));
+    return options;
+}
+
+int play(const CommandLine& cl, Engine::SdlRunner::Clock::time_point start) {
+    // A bad script stops the program before any window opens.
+    const auto script =
+        cl.script.empty() ? std::vector<Engine::ScriptCommand>{} : Engine::Script::load(cl.script);
+    setUp(cl);
+    if (cl.seed) Framework::XRandom::Seed(*cl.seed);
+    Engine::Preferences::instance().open(Engine::DataFolder::path() / kStoreFile);
+    Engine::SdlBackend backend(backendOptions(cl));
+    for (auto& clip : Engine::SoundBank::makeGameClips())
+        Engine::AudioClips::add(std::move(clip));
+    Engine::App app(backend);
+    Engine::SdlRunner runner(backend, app, cl.fixedStep, start);
+    // The first scene. The game's start-up scene replaces the demo when it lands.
+    app.registerScene("Demo", DemoScene::build);
+    app.loadScene("Demo");
+    if (cl.script.empty())
+        runner.run();
+    else
+        runner.runScript(script);
+    // The game flushes at quit; this catches anything written after.
+    Engine::Preferences::instance().flush();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const auto start = Engine::SdlRunner::Clock::now();
+    CommandLine cl;
+    try {
+        cl = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "zorvanta: " << e.what() << '\n' << CommandLine::usage();
+        return 2;
+    }
+    try {
+        return cl.command == CommandLine::Command::State ? printState(cl) : play(cl, start);
+    } catch (const std::exception& e) {
+        std::cerr << "zorvanta: " << e.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/Backend.h"
+#include "engine/art/PixelImage.h"
+#include "engine/backend/sdl/SdlAudio.h"
+#include "engine/backend/sdl/SdlOptions.h"
+#include "engine/backend/sdl/SdlShapes.h"
+#include "engine/backend/sdl/SdlText.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+// The desktop platform: an SDL2 window drawn at its full pixel size (high-density displays
+// included), SDL2_ttf text, SDL2_mixer sound, the system's link opener and clipboard.
+// render() draws a frame into the back buffer; present() shows it.
+class SdlBackend : public Backend {
+public:
+    // Throws std::runtime_error when SDL, the window, the renderer or a font cannot be had.
+    explicit SdlBackend(const SdlOptions& options);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    Vec2 screenSize() const override;
+    float dpi() const override { return _dpi; }
+    void render(const DrawList& frame) override;
+    AudioDevice& audio() override { return *_audio; }
+    void openUrl(const std::string& url) override;
+    void setClipboard(const std::string& text) override;
+
+    void present();
+    // The back buffer as drawn by the last render(), before present().
+    PixelImage readPixels() const;
+
+    SDL_Window* window() const { return _window; }
+    // Window points to drawable pixels (2 on a typical high-density display).
+    Vec2 pixelsPerPoint() const;
+    bool isDummy() const { return _dummy; }
+    const std::string& clipboard() const { return _clipboard; }
+    const SdlShapes& shapes() const { return *_shapes; }
+    const SdlText& text() const { return *_text; }
+
+private:
+    void drawRect(const DrawCommand& rect);
+
+    bool _dummy = false;
+    float _dpi = 160;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    std::unique_ptr<SdlShapes> _shapes;
+    std::unique_ptr<SdlText> _text;
+    std::unique_ptr<SdlAudio> _audio;
+    std::string _clipboard;
+};
+
+} // namespace Engine

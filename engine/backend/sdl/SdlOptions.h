@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace Engine {
+
+// How the desktop backend opens: from the command line and the build settings.
+struct SdlOptions {
+    bool dummyVideo = false; // no display: software rendering into an off-screen window
+    int width = 0;           // window size in screen points; 0 = the default portrait size
+    int height = 0;
+    std::string fontPath;
+    std::string fontBoldPath;
+    float defaultDpi = 160; // when the display does not say
+};
+
+} // namespace Engine

@@ -1,0 +1,173 @@
+#include "engine/backend/sdl/SdlRunner.h"
+
+#include "engine/Log.h"
+#include "engine/art/PngFile.h"
+#include "engine/script/Script.h"
+#include "engine/script/StateReport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <stdexcept>
+#include <thread>
+
+namespace Engine {
+
+namespace {
+
+constexpr float kLongestStep = 0.25f; // a stall (debugger, window drag) is not a leap in game time
+
+double secondsBetween(SdlRunner::Clock::time_point a, SdlRunner::Clock::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
+}
+
+} // namespace
+
+SdlRunner::SdlRunner(SdlBackend& backend, App& app, bool fixedStep, Clock::time_point processStart)
+    : _backend(backend), _app(app), _fixedStep(fixedStep), _processStart(processStart),
+      _lastFrame(Clock::now()), _nextFrame(_lastFrame) {}
+
+void SdlRunner::run() {
+    while (!_app.quitRequested()) {
+        if (minimised()) {
+            // Nothing to show: sleep until the window comes back.
+            SDL_WaitEventTimeout(nullptr, 100);
+            pollEvents();
+            _lastFrame = Clock::now();
+            continue;
+        }
+        step();
+    }
+}
+
+void SdlRunner::runScript(const std::vector<ScriptCommand>& script) {
+    Script::run(script, *this);
+    if (_backend.isDummy())
+        _app.quit();
+    else
+        run();
+}
+
+void SdlRunner::step() {
+    pollEvents();
+    if (_app.quitRequested()) return;
+    const Clock::time_point now = Clock::now();
+    const float delta =
+        _fixedStep ? kFixedStep : std::clamp(float(secondsBetween(_lastFrame, now)), 0.f, kLongestStep);
+    _lastFrame = now;
+    _app.frame(delta);
+    _backend.present();
+    if (!_firstFrameLogged) {
+        _firstFrameLogged = true;
+        Log::info("first frame shown " +
+                  std::to_string(int(std::lround(secondsBetween(_processStart, Clock::now()) * 1000))) +
+                  " ms after start");
+    }
+    if (!_fixedStep) waitForNextFrame();
+}
+
+void SdlRunner::waitForNextFrame() {
+    const int fps = _app.targetFrameRate() > 0 ? _app.targetFrameRate() : 60;
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+    _nextFrame += period;
+    const Clock::time_point now = Clock::now();
+    // Fell far behind: start counting again from now rather than racing to catch up.
+    if (_nextFrame < now - period)
+        _nextFrame = now;
+    else
+        std::this_thread::sleep_until(_nextFrame);
+}
+
+bool SdlRunner::minimised() const {
+    return (SDL_GetWindowFlags(_backend.window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) &&
+           !_backend.isDummy();
+}
+
+void SdlRunner::pollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (_touches.handle(e, _backend.screenSize(), _backend.pixelsPerPoint(), _app.input())) continue;
+        switch (e.type) {
+        case SDL_QUIT:
+            _app.quit();
+            break;
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(e.window);
+            break;
+        case SDL_KEYDOWN:
+            if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat &&
+                _back)
+                _back();
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void SdlRunner::handleWindowEvent(const SDL_WindowEvent& e) {
+    switch (e.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        if (_touches.anyDown()) _touches.cancelAll(_app.input());
+        setPaused(true);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        if (!minimised()) setPaused(false);
+        break;
+    case SDL_WINDOWEVENT_CLOSE:
+        _app.quit();
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlRunner::setPaused(bool paused) {
+    if (paused == _paused) return;
+    _paused = paused;
+    _app.pause(paused);
+}
+
+void SdlRunner::touch(Vec2 topLeft, TouchPhase phase) {
+    _app.input().report(0, {topLeft.x, _backend.screenSize().y - topLeft.y}, phase);
+}
+
+void SdlRunner::runFrames(int frames) {
+    for (int i = 0; i < frames && !_app.quitRequested(); ++i)
+        step();
+}
+
+void SdlRunner::runFor(double seconds) {
+    if (_fixedStep) {
+        runFrames(int(std::lround(seconds / kFixedStep)));
+        return;
+    }
+    const Clock::time_point end =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    while (Clock::now() < end && !_app.quitRequested())
+        step();
+}
+
+void SdlRunner::screenshot(const std::filesystem::path& file) {
+    // The last frame drawn again, read before it is presented.
+    _backend.render(_app.lastFrame());
+    const PixelImage image = _backend.readPixels();
+    _backend.present();
+    PngFile::write(file, image);
+}
+
+void SdlRunner::writeState(const std::filesystem::path& file) {
+    std::ofstream out(file);
+    out << StateReport::collect(_app).dump(2) << '\n';
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+void SdlRunner::setBackground(bool background) {
+    setPaused(background);
+}
+
+} // namespace Engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/App.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlTouches.h"
+#include "engine/script/ScriptCommand.h"
+#include "engine/script/ScriptHost.h"
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+namespace Engine {
+
+// The desktop frame loop: platform events, one app frame, present, then wait for the next
+// frame at the app's target rate. With a fixed step every frame advances game time by exactly
+// 1/30 s and nothing waits, so scripted runs are fast and repeatable. A script drives the loop
+// itself (it is also the ScriptHost the script talks to).
+class SdlRunner : public ScriptHost {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr float kFixedStep = 1.f / 30.f;
+
+    SdlRunner(SdlBackend& backend, App& app, bool fixedStep, Clock::time_point processStart = Clock::now());
+
+    // Runs frames until the app quits.
+    void run();
+    // Runs the script; afterwards an off-screen program quits, a windowed one runs on.
+    // Throws ScriptError for a command that fails.
+    void runScript(const std::vector<ScriptCommand>& script);
+    // One frame.
+    void step();
+
+    // Escape (and the Android back key) call this; the game decides what "back" means.
+    void setBackHandler(std::function<void()> handler) { _back = std::move(handler); }
+
+    // ScriptHost.
+    void touch(Vec2 topLeftPixels, TouchPhase phase) override;
+    void runFrames(int frames) override;
+    void runFor(double seconds) override;
+    void screenshot(const std::filesystem::path& file) override;
+    void writeState(const std::filesystem::path& file) override;
+    void setBackground(bool background) override;
+    void quit() override { _app.quit(); }
+    bool finished() const override { return _app.quitRequested(); }
+
+private:
+    void pollEvents();
+    void handleWindowEvent(const SDL_WindowEvent& event);
+    void setPaused(bool paused);
+    void waitForNextFrame();
+    bool minimised() const;
+
+    SdlBackend& _backend;
+    App& _app;
+    bool _fixedStep;
+    Clock::time_point _processStart;
+    Clock::time_point _lastFrame;
+    Clock::time_point _nextFrame;
+    SdlTouches _touches;
+    std::function<void()> _back;
+    bool _paused = false;
+    bool _firstFrameLogged = false;
+};
+
+} // namespace Engine

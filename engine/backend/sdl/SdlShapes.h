@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/DrawCommand.h"
+#include "engine/art/PixelImage.h"
+#include "engine/backend/sdl/SdlTextureCache.h"
+
+#include <SDL.h>
+
+#include <set>
+#include <string>
+#include <unordered_map>
+
+namespace Engine {
+
+// Draws sprite commands. Each shape is rasterised once per pixel size (its mask), then tinted
+// into a texture per colour, trimmed to the pixels it covers: the software renderer then blends
+// plain textures on its fast path and skips the empty margins of thin pieces. Alpha stays a
+// per-draw modulation, so fades cost nothing. Quarter-turn rotations are baked into the mask,
+// keeping cell pieces pixel-exact so they join without seams; other angles rotate the texture
+// when it is drawn.
+class SdlShapes {
+public:
+    explicit SdlShapes(SDL_Renderer* renderer);
+
+    void draw(const DrawCommand& sprite);
+    void endFrame() { _textures.endFrame(); }
+    const SdlTextureCache& cache() const { return _textures; }
+
+private:
+    // A tinted texture and where it sits inside the shape's box.
+    struct Placed {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect box{};
+    };
+    // A rasterised shape and the part of it that is not fully transparent.
+    struct Mask {
+        PixelImage image;
+        SDL_Rect used{};
+    };
+    Placed texture(const std::string& shape, int width, int height, int quarterTurns, Color tint);
+    const Mask& mask(const std::string& key, const std::string& shape, int width, int height,
+                     int quarterTurns);
+
+    SDL_Renderer* _renderer;
+    SdlTextureCache _textures;
+    std::unordered_map<std::string, Mask> _masks;
+    size_t _maskBytes = 0;
+    std::set<std::string> _unknown; // shapes already reported missing
+};
+
+} // namespace Engine

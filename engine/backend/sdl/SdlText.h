@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/DrawCommand.h"
+#include "engine/backend/sdl/SdlTextureCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <string>
+
+namespace Engine {
+
+// Draws text commands with SDL2_ttf: white text rendered once per text, size, weight and
+// layout, then tinted. Lines break at "\n" and where a line would run past its box.
+class SdlText {
+public:
+    // Throws std::runtime_error naming the font when either font cannot be opened.
+    SdlText(SDL_Renderer* renderer, const std::string& regularPath, const std::string& boldPath);
+    ~SdlText();
+    SdlText(const SdlText&) = delete;
+    SdlText& operator=(const SdlText&) = delete;
+
+    void draw(const DrawCommand& text);
+    void endFrame() { _cache.endFrame(); }
+    const SdlTextureCache& cache() const { return _cache; }
+
+private:
+    SDL_Texture* texture(const DrawCommand& c, int pixelSize, int wrapWidth);
+
+    SDL_Renderer* _renderer;
+    TTF_Font* _regular = nullptr;
+    TTF_Font* _bold = nullptr;
+    SdlTextureCache _cache;
+};
+
+} // namespace Engine

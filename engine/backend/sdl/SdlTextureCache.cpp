@@ -1,0 +1,57 @@
+#include "engine/backend/sdl/SdlTextureCache.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Engine {
+
+SdlTextureCache::~SdlTextureCache() {
+    clear();
+}
+
+SDL_Texture* SdlTextureCache::find(const std::string& key, SDL_Rect* place) {
+    const auto found = _entries.find(key);
+    if (found == _entries.end()) return nullptr;
+    found->second.lastUsed = _frame;
+    if (place) *place = found->second.place;
+    return found->second.texture;
+}
+
+SDL_Texture* SdlTextureCache::insert(const std::string& key, SDL_Texture* texture, SDL_Rect place) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    Entry& entry = _entries[key];
+    if (entry.texture) {
+        SDL_DestroyTexture(entry.texture);
+        _bytes -= entry.bytes;
+    }
+    entry = {texture, place, size_t(w) * size_t(h) * 4, _frame};
+    _bytes += entry.bytes;
+    return texture;
+}
+
+void SdlTextureCache::endFrame() {
+    if (_bytes > _budget) {
+        std::vector<std::pair<uint64_t, std::string>> old;
+        for (const auto& [key, entry] : _entries)
+            if (entry.lastUsed < _frame) old.emplace_back(entry.lastUsed, key);
+        std::sort(old.begin(), old.end());
+        for (const auto& [used, key] : old) {
+            if (_bytes <= _budget) break;
+            const auto found = _entries.find(key);
+            SDL_DestroyTexture(found->second.texture);
+            _bytes -= found->second.bytes;
+            _entries.erase(found);
+        }
+    }
+    ++_frame;
+}
+
+void SdlTextureCache::clear() {
+    for (auto& [key, entry] : _entries)
+        SDL_DestroyTexture(entry.texture);
+    _entries.clear();
+    _bytes = 0;
+}
+
+} // namespace Engine

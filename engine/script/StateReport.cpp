@@ -1,0 +1,77 @@
+#include "engine/script/StateReport.h"
+
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Time.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiTree.h"
+
+#include <set>
+
+namespace Engine {
+
+std::map<int, StateReport::Reporter>& StateReport::reporters() {
+    static std::map<int, Reporter> all;
+    return all;
+}
+
+int StateReport::add(Reporter reporter) {
+    reporters()[_nextId] = std::move(reporter);
+    return _nextId++;
+}
+
+void StateReport::remove(int id) {
+    reporters().erase(id);
+}
+
+nlohmann::json StateReport::topLeftRect(const Rect& r, float screenHeight) {
+    return {r.x, screenHeight - (r.y + r.h), r.w, r.h};
+}
+
+nlohmann::json StateReport::collect(App& app) {
+    const Vec2 screen = app.backend().screenSize();
+    nlohmann::json state;
+    state["frame"] = Time::frameCount();
+    state["time"] = Time::time();
+    state["screen"] = {screen.x, screen.y};
+    state["scene"] = app.activeScene().name();
+    nlohmann::json controls = nlohmann::json::array(), texts = nlohmann::json::array();
+    std::set<const Node*> seen;
+    for (const Ui::UiTree::Entry& entry : Ui::UiTree::collect()) {
+        const Node& node = entry.graphic->node();
+        const auto* rt = node.getComponent<Ui::RectTransform>();
+        if (!rt || entry.alpha <= 0) continue;
+        const nlohmann::json rect = topLeftRect(rt->screenRect(), screen.y);
+        if (const auto* text = dynamic_cast<const Ui::Text*>(entry.graphic); text && !text->text.empty())
+            texts.push_back({{"name", node.name()}, {"text", text->text}, {"rect", rect}});
+        const auto* control = node.getComponent<Ui::Selectable>();
+        if (!control || !seen.insert(&node).second) continue;
+        nlohmann::json item = {{"name", node.name()},
+                               {"kind", "button"},
+                               {"enabled", control->interactable && control->acceptsInput()},
+                               {"rect", rect}};
+        if (const auto* toggle = dynamic_cast<const Ui::Toggle*>(control)) {
+            item["kind"] = "toggle";
+            item["isOn"] = toggle->isOn();
+        }
+        controls.push_back(std::move(item));
+    }
+    state["buttons"] = std::move(controls);
+    state["texts"] = std::move(texts);
+    // A reporter that fails leaves its part out; the rest of the state is still worth having.
+    for (const auto& [id, reporter] : reporters()) {
+        try {
+            reporter(state);
+        } catch (const std::exception& e) {
+            Log::error(std::string("state reporter failed: ") + e.what());
+        }
+    }
+    return state;
+}
+
+} // namespace Engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/Rect.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <map>
+
+namespace Engine {
+
+class App;
+
+// What a script's `state` command writes. The engine fills in what it knows: frame, time,
+// screen size, the active scene, every visible button and toggle (node name, enabled, on-screen
+// rectangle) and every visible text. The parts of the game add their own facts (dialogs, the
+// game controller's state, cells, hint count...) through reporters registered here.
+// Rectangles are [x, y, width, height] in window pixels from the top-left, the coordinates a
+// script taps.
+class StateReport {
+public:
+    using Reporter = std::function<void(nlohmann::json& state)>;
+
+    // Returns an id for remove().
+    static int add(Reporter reporter);
+    static void remove(int id);
+
+    static nlohmann::json collect(App& app);
+    // A screen rectangle (pixels from the bottom-left) as [x, y, w, h] from the top-left.
+    static nlohmann::json topLeftRect(const Rect& screenRect, float screenHeight);
+
+private:
+    static std::map<int, Reporter>& reporters();
+    static inline int _nextId = 1;
+};
+
+} // namespace Engine

@@ -1,0 +1,42 @@
+#include "ProgramRun.h"
+
+#include "engine/art/PngFile.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+ProgramRun::ProgramRun(const std::string& name)
+    : _folder(std::filesystem::temp_directory_path() /
+              ("zorvanta-e2e-" + name + "-" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(_folder);
+    std::filesystem::create_directories(_folder / "data");
+}
+
+ProgramRun::~ProgramRun() {
+    std::filesystem::remove_all(_folder);
+}
+
+int ProgramRun::run(const std::string& script, const std::string& extraArgs) {
+    std::ofstream(_folder / "script.txt") << script;
+    const std::string command = "cd '" + _folder.string() + "' && '" + ZORVANTA_BINARY +
+                                "' --video dummy --fixed-step --seed 7 --data-dir data --script script.txt " +
+                                extraArgs + " > out.txt 2> err.txt";
+    const int status = std::system(command.c_str());
+    std::ifstream err(_folder / "err.txt");
+    std::stringstream text;
+    text << err.rdbuf();
+    _errors = text.str();
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+Engine::PixelImage ProgramRun::screenshot(const std::string& name) const {
+    return Engine::PngFile::read(file(name));
+}
+
+nlohmann::json ProgramRun::state(const std::string& name) const {
+    std::ifstream in(file(name));
+    return nlohmann::json::parse(in);
+}

@@ -1,0 +1,225 @@
+// The desktop backend drawing into an off-screen window with the software renderer: what lands
+// on screen, read back pixel by pixel.
+
+#include "engine/backend/sdl/SdlBackend.h"
+#include "framework/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using namespace Engine;
+
+const Color kBackground{0, 0, 0.5f};
+
+SdlOptions options(int w = 200, int h = 200) {
+    SdlOptions o;
+    o.dummyVideo = true;
+    o.width = w;
+    o.height = h;
+    o.fontPath = Framework::Settings::GetString("FontPath");
+    o.fontBoldPath = Framework::Settings::GetString("FontBoldPath");
+    return o;
+}
+
+DrawCommand sprite(const std::string& shape, Vec2 centre, Vec2 size, Color color = Color::white(),
+                   float angle = 0) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Sprite;
+    c.shape = shape;
+    c.center = centre;
+    c.size = size;
+    c.color = color;
+    c.angle = angle;
+    return c;
+}
+
+DrawCommand text(const std::string& value, Vec2 centre, Vec2 size, TextAlign align) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Text;
+    c.text = value;
+    c.center = centre;
+    c.size = size;
+    c.fontSize = 24;
+    c.align = align;
+    return c;
+}
+
+struct Pixel {
+    int r, g, b;
+};
+
+class SdlBackendTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+
+    PixelImage draw(std::vector<DrawCommand> commands) {
+        DrawList list;
+        list.clearColor = kBackground;
+        list.commands = std::move(commands);
+        backend.render(list);
+        PixelImage image = backend.readPixels();
+        backend.present();
+        return image;
+    }
+    static Pixel at(const PixelImage& image, int x, int y) {
+        const uint8_t* p = image.at(x, y);
+        return {p[0], p[1], p[2]};
+    }
+    static bool isBackground(const PixelImage& image, int x, int y) {
+        const Pixel p = at(image, x, y);
+        return p.r == 0 && p.g == 0 && p.b == 128;
+    }
+
+    SdlBackend backend{options()};
+};
+
+TEST_F(SdlBackendTest, ScreenIsTheWindowInPixels) {
+    EXPECT_EQ(backend.screenSize(), Vec2(200, 200));
+    EXPECT_FLOAT_EQ(backend.dpi(), 160); // the dummy display does not say: the setting holds
+}
+
+TEST_F(SdlBackendTest, TintedCellFillsItsBoxWithRoundedCorners) {
+    // The same shape in another colour in the same frame keeps its own tint.
+    const PixelImage image = draw(
+        {sprite("cell", {100, 100}, {80, 80}, {1, 0, 0}), sprite("cell", {20, 20}, {30, 30}, {0, 1, 0})});
+    EXPECT_EQ(at(image, 20, 20).g, 255);
+    EXPECT_EQ(at(image, 20, 20).r, 0);
+    const Pixel centre = at(image, 100, 100);
+    EXPECT_EQ(centre.r, 255);
+    EXPECT_EQ(centre.g, 0);
+    EXPECT_EQ(centre.b, 0);
+    EXPECT_EQ(at(image, 100, 61).r, 255);      // edge middle: inside
+    EXPECT_TRUE(isBackground(image, 60, 60));  // the very corner is rounded off
+    EXPECT_TRUE(isBackground(image, 100, 58)); // just outside the box
+}
+
+TEST_F(SdlBackendTest, AlphaBlendsOverWhatIsBehind) {
+    const PixelImage image = draw({sprite("cell", {100, 100}, {80, 80}, {1, 1, 1, 0.5f})});
+    const Pixel p = at(image, 100, 100);
+    EXPECT_NEAR(p.r, 128, 2);
+    EXPECT_NEAR(p.b, 191, 2);
+}
+
+TEST_F(SdlBackendTest, QuarterTurnsPointTheHalfPiece) {
+    // At 0 the half piece runs from the centre up; turned 90 degrees counter-clockwise, left.
+    struct Case {
+        float angle;
+        int coveredX, coveredY, emptyX, emptyY;
+    };
+    for (const Case& c : {Case{0, 100, 65, 100, 135}, Case{90, 65, 100, 135, 100},
+                          Case{180, 100, 135, 100, 65}, Case{270, 135, 100, 65, 100}}) {
+        const PixelImage image = draw({sprite("route_half", {100, 100}, {80, 80}, Color::white(), c.angle)});
+        EXPECT_EQ(at(image, c.coveredX, c.coveredY).r, 255) << c.angle;
+        EXPECT_TRUE(isBackground(image, c.emptyX, c.emptyY)) << c.angle;
+    }
+}
+
+TEST_F(SdlBackendTest, RoutePiecesOfNeighbouringCellsJoinWithoutASeam) {
+    // Cells of a fractional pixel size, side by side, with a horizontal line through them.
+    const float side = 37.3f;
+    std::vector<DrawCommand> row;
+    for (int i = 0; i < 4; ++i)
+        row.push_back(
+            sprite("route_straight", {20 + side * float(i), 100}, {side, side}, Color::white(), 90));
+    const PixelImage image = draw(row);
+    for (int x = 20; x < int(20 + side * 3); ++x)
+        ASSERT_EQ(at(image, x, 100).r, 255) << "gap at x " << x;
+}
+
+TEST_F(SdlBackendTest, ClipRectHidesWhatIsOutside) {
+    DrawCommand c = sprite("panel:4", {100, 100}, {100, 100}, {0, 1, 0});
+    c.clipped = true;
+    c.clip = {100, 0, 100, 200}; // the right half only
+    const PixelImage image = draw({c});
+    EXPECT_TRUE(isBackground(image, 90, 100));
+    EXPECT_EQ(at(image, 110, 100).g, 255);
+}
+
+TEST_F(SdlBackendTest, RectsDrawPlainAndRotated) {
+    DrawCommand flat;
+    flat.kind = DrawCommand::Kind::Rect;
+    flat.center = {50, 50};
+    flat.size = {40, 20};
+    flat.color = {1, 1, 0};
+    DrawCommand turned = flat;
+    turned.center = {150, 150};
+    turned.angle = 90; // now 20 wide and 40 tall
+    const PixelImage image = draw({flat, turned});
+    EXPECT_EQ(at(image, 35, 50).r, 255);
+    EXPECT_TRUE(isBackground(image, 50, 35));
+    EXPECT_EQ(at(image, 150, 135).r, 255);
+    EXPECT_TRUE(isBackground(image, 135, 150));
+}
+
+// Rows (and columns) of the image where text was drawn.
+struct Ink {
+    std::vector<int> rows;
+    int left = 1 << 20, right = -1;
+};
+
+Ink ink(const PixelImage& image) {
+    Ink found;
+    for (int y = 0; y < image.height; ++y) {
+        bool any = false;
+        for (int x = 0; x < image.width; ++x) {
+            if (image.at(x, y)[0] > 128) {
+                any = true;
+                found.left = std::min(found.left, x);
+                found.right = std::max(found.right, x);
+            }
+        }
+        if (any) found.rows.push_back(y);
+    }
+    return found;
+}
+
+TEST_F(SdlBackendTest, TextBreaksAtNewlines) {
+    const Ink lines = ink(draw({text("You earned\n2 hints", {100, 100}, {200, 120}, TextAlign::Center)}));
+    ASSERT_FALSE(lines.rows.empty());
+    int gaps = 0;
+    for (size_t i = 1; i < lines.rows.size(); ++i)
+        gaps += lines.rows[i] - lines.rows[i - 1] > 1;
+    EXPECT_EQ(gaps, 1) << "two lines of text, one gap between them";
+}
+
+TEST_F(SdlBackendTest, TextSitsWhereItsAlignmentSays) {
+    const Ink left = ink(draw({text("Hi", {100, 100}, {180, 100}, TextAlign::TopLeft)}));
+    const Ink right = ink(draw({text("Hi", {100, 100}, {180, 100}, TextAlign::BottomRight)}));
+    ASSERT_FALSE(left.rows.empty());
+    ASSERT_FALSE(right.rows.empty());
+    EXPECT_LT(left.left, 20);
+    EXPECT_LT(left.rows.front(), 70);
+    EXPECT_GT(right.right, 180);
+    EXPECT_GT(right.rows.back(), 130);
+}
+
+TEST_F(SdlBackendTest, UnknownShapesAndEmptyTextsDrawNothing) {
+    const PixelImage image = draw(
+        {sprite("no_such_shape", {100, 100}, {80, 80}), text("", {100, 100}, {100, 100}, TextAlign::Center)});
+    EXPECT_TRUE(isBackground(image, 100, 100));
+}
+
+TEST_F(SdlBackendTest, TexturesAreCachedPerSize) {
+    draw({sprite("cell", {50, 50}, {40, 40}), sprite("cell", {150, 50}, {40, 40})});
+    EXPECT_EQ(backend.shapes().cache().size(), 1u);
+    draw({sprite("cell", {50, 50}, {41, 41})});
+    EXPECT_EQ(backend.shapes().cache().size(), 2u);
+}
+
+TEST(SdlBackendFonts, MissingFontIsAClearErrorNamingTheSetting) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlOptions o = options();
+    o.fontBoldPath = "/nonexistent/font.ttf";
+    try {
+        SdlBackend backend(o);
+        FAIL() << "expected an error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("FontBoldPath"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("/nonexistent/font.ttf"), std::string::npos) << e.what();
+    }
+}
+
+} // namespace
