@@ -12,16 +12,19 @@ struct Envelope {
 
     float level(float t, float held) const {
         if (t < 0) return 0;
-        if (t < held) {
-            if (t < attack) return t / attack;
-            if (t < attack + decay) return 1 - (1 - sustain) * (t - attack) / decay;
-            return sustain;
-        }
-        const float atRelease = level(held - 1e-6f, held);
+        if (t < held) return rising(t);
         const float r = t - held;
-        return r < release ? atRelease * (1 - r / release) : 0;
+        return r < release ? rising(held) * (1 - r / release) : 0;
     }
     float length(float held) const { return held + release; }
+
+private:
+    // The level while the note is held.
+    float rising(float t) const {
+        if (t < attack) return t / attack;
+        if (t < attack + decay) return 1 - (1 - sustain) * (t - attack) / decay;
+        return sustain;
+    }
 };
 
 } // namespace Engine

@@ -12,21 +12,23 @@ constexpr float kTwoPi = 6.28318531f;
 constexpr int kTableSize = 4096;
 
 // A sine table: oscillators step a phase through it instead of calling sin() per sample.
+const std::array<float, kTableSize + 1> kSine = [] {
+    std::array<float, kTableSize + 1> t{};
+    for (int i = 0; i <= kTableSize; ++i)
+        t[size_t(i)] = std::sin(kTwoPi * float(i) / kTableSize);
+    return t;
+}();
+
 float sine(float phase) {
-    static const auto table = [] {
-        std::array<float, kTableSize + 1> t{};
-        for (int i = 0; i <= kTableSize; ++i)
-            t[size_t(i)] = std::sin(kTwoPi * float(i) / kTableSize);
-        return t;
-    }();
     const float pos = phase * kTableSize;
     const int i = int(pos);
     const float frac = pos - float(i);
-    return table[size_t(i)] + (table[size_t(i) + 1] - table[size_t(i)]) * frac;
+    return kSine[size_t(i)] + (kSine[size_t(i) + 1] - kSine[size_t(i)]) * frac;
 }
 
+// Phases are never negative, so dropping the whole part is floor().
 float wrap(float phase) {
-    return phase - std::floor(phase);
+    return phase - float(int(phase));
 }
 
 // One sample of the wave at a phase in 0..1.
@@ -53,22 +55,61 @@ float Synth::noteFrequency(int midiNote) {
     return 440.f * std::pow(2.f, float(midiNote - 69) / 12.f);
 }
 
+namespace {
+
+// The envelope as straight pieces (attack, decay, hold, release), each a start time and level.
+std::vector<std::pair<float, float>> breakpoints(const Envelope& e, float held) {
+    std::vector<std::pair<float, float>> points;
+    for (float t : {0.f, e.attack, e.attack + e.decay})
+        if (t < held) points.emplace_back(t, e.level(t, held));
+    points.emplace_back(held, e.level(held - 1e-6f, held));
+    points.emplace_back(e.length(held), 0.f);
+    return points;
+}
+
+// Adds a tone to the mix with its level stepping linearly from breakpoint to breakpoint.
+template <typename Oscillator>
+void render(std::vector<float>& mix, bool loop, long start, float rate, const Tone& tone,
+            Oscillator oscillate) {
+    const long size = long(mix.size());
+    const auto points = breakpoints(tone.envelope, tone.held);
+    long at = loop ? ((start % size) + size) % size : start;
+    float phase = 0;
+    const float step = tone.frequency / rate;
+    for (size_t p = 0; p + 1 < points.size(); ++p) {
+        const long first = std::lround(points[p].first * rate),
+                   last = std::lround(points[p + 1].first * rate);
+        if (last <= first) continue;
+        float level = points[p].second * tone.volume;
+        const float slope = (points[p + 1].second - points[p].second) * tone.volume / float(last - first);
+        for (long i = first; i < last; ++i, ++at, level += slope) {
+            if (at >= size) {
+                if (!loop) return;
+                at -= size;
+            }
+            if (at >= 0) mix[size_t(at)] += level * oscillate(phase);
+            phase += step;
+            if (phase >= 1) phase -= 1;
+        }
+    }
+}
+
+} // namespace
+
 void Synth::add(const Tone& tone) {
     if (_mix.empty()) return;
+    const long start = std::lround(tone.start * float(_sampleRate));
     const float rate = float(_sampleRate);
-    const long first = std::lround(tone.start * rate);
-    const long count = std::lround(tone.envelope.length(tone.held) * rate);
-    const float step = tone.frequency / rate;
-    float phase = 0;
-    const long size = long(_mix.size());
-    for (long i = 0; i < count; ++i, phase = wrap(phase + step)) {
-        long at = first + i;
-        if (_loop)
-            at = ((at % size) + size) % size;
-        else if (at < 0 || at >= size)
-            continue;
-        const float t = float(i) / rate;
-        _mix[size_t(at)] += tone.volume * tone.envelope.level(t, tone.held) * oscillator(tone.wave, phase);
+    switch (tone.wave) {
+    case Wave::Sine:
+        return render(_mix, _loop, start, rate, tone, [](float p) { return oscillator(Wave::Sine, p); });
+    case Wave::Bell:
+        return render(_mix, _loop, start, rate, tone, [](float p) { return oscillator(Wave::Bell, p); });
+    case Wave::Triangle:
+        return render(_mix, _loop, start, rate, tone, [](float p) { return oscillator(Wave::Triangle, p); });
+    case Wave::SoftSquare:
+        return render(_mix, _loop, start, rate, tone,
+                      [](float p) { return oscillator(Wave::SoftSquare, p); });
     }
 }
 
@@ -95,12 +136,12 @@ void Synth::echo(float delay, float feedback, int repeats) {
     float gain = 1;
     for (int r = 1; r <= repeats; ++r) {
         gain *= feedback;
-        for (long i = 0; i < size; ++i) {
-            long at = i + offset * r;
-            if (_loop)
-                at %= size;
-            else if (at >= size)
-                break;
+        long at = _loop ? (offset * r) % size : offset * r;
+        for (long i = 0; i < size; ++i, ++at) {
+            if (at >= size) {
+                if (!_loop) break;
+                at -= size;
+            }
             _mix[size_t(at)] += dry[size_t(i)] * gain;
         }
     }
