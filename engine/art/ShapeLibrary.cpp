@@ -73,25 +73,31 @@ float speaker(Vec2 q) {
     return Sdf::unite(Sdf::box(q, {-0.27f, 0}, {0.09f, 0.1f}, 0.02f), Sdf::polygon(q, cone) - 0.02f);
 }
 
-// A pointing hand, fingertip at the top centre, white with a dark outline.
+// A pointing hand, fingertip at the top centre, white with a dark outline: index finger up,
+// three folded fingers as knuckles, the thumb tucked behind the palm, a cuff at the wrist.
 std::vector<ShapeLayer> hand(const Box& box) {
-    constexpr float outline = 0.03f;
-    auto cuff = [](Vec2 q) { return Sdf::box(q, {0.11f, -0.39f}, {0.18f, 0.07f}, 0.03f); };
-    auto fingerAndFist = [](Vec2 q) {
-        return Sdf::unite(Sdf::capsule(q, {0, 0.02f}, {0, 0.335f}, 0.085f),
-                          Sdf::box(q, {0.11f, -0.13f}, {0.2f, 0.17f}, 0.1f));
+    constexpr float outline = 0.028f;
+    auto cuff = [](Vec2 q) { return Sdf::box(q, {0.06f, -0.4f}, {0.17f, 0.065f}, 0.03f); };
+    auto thumb = [](Vec2 q) { return Sdf::capsule(q, {-0.07f, -0.16f}, {-0.22f, -0.05f}, 0.062f); };
+    auto body = [](Vec2 q) {
+        float d = Sdf::unite(Sdf::capsule(q, {0, -0.02f}, {0, 0.34f}, 0.078f),
+                             Sdf::box(q, {0.07f, -0.16f}, {0.19f, 0.18f}, 0.1f));
+        for (float x : {0.1f, 0.19f})
+            d = Sdf::unite(d, Sdf::capsule(q, {x, -0.04f}, {x, 0.02f}, 0.05f));
+        return Sdf::unite(d, Sdf::capsule(q, {0.25f, -0.06f}, {0.25f, -0.01f}, 0.045f));
     };
     auto creases = [](Vec2 q) {
-        return Sdf::unite(Sdf::capsule(q, {0.12f, 0.02f}, {0.12f, -0.07f}, 0.012f),
-                          Sdf::capsule(q, {0.22f, 0.02f}, {0.22f, -0.07f}, 0.012f));
+        float d = 1e9f;
+        for (float x : {0.055f, 0.145f, 0.22f})
+            d = Sdf::unite(d, Sdf::capsule(q, {x, 0.0f}, {x, -0.07f}, 0.011f));
+        return d;
     };
-    auto thumb = [](Vec2 q) { return Sdf::capsule(q, {-0.16f, -0.01f}, {-0.02f, -0.15f}, 0.07f); };
-    std::vector<ShapeLayer> layers = outlined(box, cuff, outline, 0.82f);
-    for (auto& layer : outlined(box, fingerAndFist, outline))
-        layers.push_back(std::move(layer));
-    layers.push_back(unitLayer(box, creases, 0.16f));
+    std::vector<ShapeLayer> layers = outlined(box, cuff, outline, 0.8f);
     for (auto& layer : outlined(box, thumb, outline))
         layers.push_back(std::move(layer));
+    for (auto& layer : outlined(box, body, outline))
+        layers.push_back(std::move(layer));
+    layers.push_back(unitLayer(box, creases, 0.16f));
     return layers;
 }
 
