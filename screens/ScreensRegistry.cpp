@@ -1,0 +1,63 @@
+#include "screens/ScreensRegistry.h"
+
+#include "engine/App.h"
+#include "engine/Handle.h"
+#include "framework/DialogManager.h"
+#include "framework/Dialogs.h"
+#include "framework/Scenes.h"
+#include "framework/Template.h"
+#include "screens/Layouts.h"
+#include "screens/effects/CelebrationEffect.h"
+
+#include <string>
+#include <utility>
+
+namespace Screens {
+
+namespace {
+
+using Builder = Engine::Node* (*)(Engine::Node*);
+
+const std::pair<const char*, Builder> dialogLayouts[] = {
+    {C::Dialogs::LevelCompleted, &Layouts::LevelComplete},
+    {C::Dialogs::Pause, &Layouts::Pause},
+    {C::Dialogs::StageNumberSelect, &Layouts::StageNumberSelect},
+    {C::Dialogs::Shop, &Layouts::Shop},
+    {C::Dialogs::Info, &Layouts::Info},
+    {C::Dialogs::YesNo, &Layouts::YesNo},
+};
+
+std::string dialogPath(const char* name) {
+    return std::string("Dialogs/") + name;
+}
+
+// The dialog manager lives in the start-up scene, which is built after the screens are
+// registered; each screen gives it the dialog names once when the screen is built.
+void mapDialogs() {
+    static Engine::Handle<Framework::DialogManager> mapped;
+    auto* manager = Framework::DialogManager::GetInstance();
+    if (!manager || manager == mapped.get()) return;
+    for (const auto& [name, builder] : dialogLayouts)
+        manager->Register(name, dialogPath(name));
+    mapped = Engine::handleOf(manager);
+}
+
+void registerScreen(Engine::App& app, const char* name, Builder builder) {
+    app.registerScene(name, [builder] {
+        mapDialogs();
+        builder(nullptr);
+    });
+}
+
+} // namespace
+
+void RegisterAll(Engine::App& app) {
+    CelebrationEffect::RegisterTemplates();
+    for (const auto& [name, builder] : dialogLayouts)
+        Framework::Template::Add(dialogPath(name), builder);
+    registerScreen(app, C::Scenes::Home, &Layouts::Home);
+    registerScreen(app, C::Scenes::LevelSelect, &Layouts::LevelSelect);
+    registerScreen(app, C::Scenes::Gameplay, &Layouts::Game);
+}
+
+} // namespace Screens

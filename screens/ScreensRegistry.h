@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Engine {
+class App;
+}
+
+namespace Screens {
+
+// Registers the three screens ("Home", "LevelSelect", "Game") with their layouts, the dialog
+// templates, the row and effect templates, and the dialog names the dialog manager opens.
+void RegisterAll(Engine::App& app);
+
+} // namespace Screens

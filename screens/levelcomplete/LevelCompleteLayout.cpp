@@ -1,0 +1,84 @@
+#include "screens/Layouts.h"
+
+#include "core/EffectController.h"
+#include "core/Rotator.h"
+#include "engine/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "framework/Template.h"
+#include "screens/LayoutKit.h"
+#include "screens/effects/CelebrationEffect.h"
+#include "screens/levelcomplete/LevelComplete.h"
+#include "screens/widgets/XButton.h"
+#include "screens/widgets/XText.h"
+
+namespace Screens::Layouts {
+
+using Engine::Node;
+using Engine::Ui::RectTransform;
+using Role = ThemePaint::Role;
+namespace Kit = LayoutKit;
+namespace Ui = Engine::Ui::UiBuilder;
+
+namespace {
+
+RectTransform& rectOf(Engine::Component& c) {
+    return *c.node().getComponent<RectTransform>();
+}
+
+XButton& smallButton(Node& panel, const std::string& name, float x, Engine::Color color,
+                     const std::string& art) {
+    XButton& bt = Kit::xbutton(panel, name, {150, 150}, color, art, "", 48);
+    Kit::place(rectOf(bt), {0.5f, 0}, {x, 70});
+    rectOf(bt).pivot = {0.5f, 0};
+    return bt;
+}
+
+} // namespace
+
+Node* LevelComplete(Node* parent) {
+    Node& root = Kit::canvas(parent, "LevelComplete", 0);
+    auto* dialog = root.addComponent<Screens::LevelComplete>();
+    Node& panel = Kit::dialogFrame(root, *dialog, {920, 1280}).panel->node();
+
+    Kit::heading(panel, "Title", "Stage Clear!", 90);
+    XText& mode = Kit::xtext(panel, "StageModeName", "", 50, {800, 70}, Role::SubText, true);
+    Kit::place(rectOf(mode), {0.5f, 1}, {0, -215});
+    dialog->StageModeName = &mode;
+    XText& level = Kit::xtext(panel, "LevelName", "", 66, {800, 90}, Role::Text, true);
+    Kit::place(rectOf(level), {0.5f, 1}, {0, -290});
+    dialog->LevelName = &level;
+
+    // The star grows in front of a slowly turning ring of light.
+    auto& glow = Kit::icon(panel, "Glow", "glow", 560, Kit::Gold.withAlpha(0.45f));
+    Kit::place(rectOf(glow), {0.5f, 0.5f}, {0, 40});
+    auto& ring = Kit::icon(panel, "Ring", "ring:10", 430, Kit::Gold.withAlpha(0.5f));
+    Kit::place(rectOf(ring), {0.5f, 0.5f}, {0, 40});
+    ring.node().addComponent<Core::Rotator>()->Speed = 40;
+    auto& star = Kit::icon(panel, "Star", "star", 340, Kit::Gold);
+    Kit::place(rectOf(star), {0.5f, 0.5f}, {0, 40});
+    dialog->_star = &star.node();
+
+    auto& next = Ui::rect(panel, "NextBt", {640, 180});
+    Kit::place(next, {0.5f, 0}, {0, 270});
+    XButton& proceed = Kit::themedButton(next.node(), "ContinueBt", {640, 180}, true, "play", "Continue", 64);
+    dialog->ContinueBt = &proceed;
+    dialog->_nextBt = &next.node();
+
+    dialog->HomeBt = &smallButton(panel, "HomeBt", -210, Kit::Orange, "home");
+    dialog->LeaderBoardBt = &smallButton(panel, "LeaderBoardBt", 0, Kit::Blue, "trophy");
+    dialog->ShareBt = &smallButton(panel, "ShareBt", 210, Kit::Pink, "share");
+
+    // Celebrations fly over the whole screen, in front of the panel.
+    auto& effects = Ui::fill(root, "Effects");
+    auto* controller = root.addComponent<Core::EffectController>();
+    controller->EffectsParent = &effects.node();
+    for (const std::string& name : CelebrationEffect::TemplateNames())
+        controller->Effects.push_back(Framework::Template::Load(name));
+    dialog->EffectController = controller;
+    return &root;
+}
+
+} // namespace Screens::Layouts
