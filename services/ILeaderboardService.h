@@ -7,7 +7,7 @@
 namespace Services {
 
 // The games-services leaderboard of completed stages.
-class ILeaderboardService : public IService {
+class ILeaderboardService : public virtual IService {
 public:
     using ScoreCallback = std::function<void(int)>;
 

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "services/BaseService.h"
 #include "services/ILeaderboardService.h"
 
 namespace Services {
 
 // Stands in for the leaderboard until it is created, or when it could not be: nobody is signed
 // in, so nothing is sent and nothing is shown.
-class NullLeaderboardService : public ILeaderboardService {
+class NullLeaderboardService : public BaseService, public ILeaderboardService {
 public:
-    Engine::Routine Initialize() override { co_return; }
     void Login() override {}
     void Logout() override {}
     void SetLoadScoreCallback(ScoreCallback) override {}

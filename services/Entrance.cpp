@@ -1,0 +1,114 @@
+#include "services/Entrance.h"
+
+#include "analytics/TrackingManager.h"
+#include "engine/App.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "framework/FrameworkLayout.h"
+#include "framework/RoutineExtensions.h"
+#include "framework/SceneManager.h"
+#include "framework/Scenes.h"
+#include "progress/ProfileService.h"
+#include "screens/sound/SoundManager.h"
+#include "screens/theme/ThemeController.h"
+#include "services/G.h"
+
+#include <functional>
+
+namespace Services {
+
+namespace {
+constexpr int targetFrameRate = 30;
+// A profile started more often than this may see an interstitial on entering its first game.
+constexpr int startsBeforeAdsAtStart = 4;
+
+struct NoResult {};
+
+void onFrameThread(std::function<void()> track) {
+    if (Engine::App::exists()) Engine::App::get().post(std::move(track));
+}
+} // namespace
+
+void Entrance::RegisterStartupScene(Engine::App& app) {
+    app.registerScene(SceneName, [] {
+        Framework::FrameworkLayout::Create();
+        Engine::Node::create("SoundManager")->addComponent<Screens::SoundManager>()->Persistent = true;
+        Engine::Node::create("ThemeController")->addComponent<Screens::ThemeController>()->Persistent = true;
+        Engine::Node::create("Entrance")
+            ->addComponent<Entrance>(SuperData{Analytics::ThirdPartyConfig::FromSettings()});
+    });
+}
+
+void Entrance::awake() {
+    StartRoutine(initAllServices());
+    Engine::App::get().setTargetFrameRate(targetFrameRate);
+    Engine::Input::setMultiTouchEnabled(false);
+}
+
+void Entrance::start() {
+    StartRoutine(openFirstScene());
+}
+
+Engine::Routine Entrance::initAllServices() {
+    const auto init = Framework::RoutineExtensions::StartRoutine<NoResult>(*this, G::Init(*this));
+    co_await init->handle;
+    if (init->e) {
+        try {
+            std::rethrow_exception(init->e);
+        } catch (const std::exception& e) {
+            Engine::Log::error(std::string("start-up: services stopped early: ") + e.what());
+        } catch (...) {
+            Engine::Log::error("start-up: services stopped early");
+        }
+    }
+    Analytics::TrackingManager::Init(_superData.ThirdPartyConfig);
+    _isGameReady = true;
+}
+
+Engine::Routine Entrance::openFirstScene() {
+    while (!_isGameReady)
+        co_await Engine::WaitFrame{};
+    const Progress::ProfileService* profile = G::ProfileService();
+    G::NeedShowAdsStart = profile && profile->StartGameCount() > startsBeforeAdsAtStart;
+    registerAdEvents();
+    loadAds();
+    co_await Engine::WaitEndOfFrame{};
+    if (auto* scenes = Framework::SceneManager::GetInstance())
+        scenes->GoToScene(C::Scenes::Home);
+    else
+        Engine::Log::error("start-up: no scene manager to open the home screen");
+}
+
+void Entrance::registerAdEvents() {
+    IAdsService& ads = G::AdsService();
+    ads.AddBannerLeaveAppEvent(&Entrance::onBannerLeaveApp);
+    ads.AddInterstitialLeaveAppEvent(&Entrance::onInterstitialLeaveApp);
+    ads.AddRewardedAdReceivedRewardEvent(&Entrance::onRewardedAdReceivedReward);
+    ads.AddRewardedAdShowingEvent(&Entrance::onRewardedAdShowing);
+    ads.AddRewardedAdClosedEvent(&Entrance::onRewardedAdClosed);
+}
+
+void Entrance::loadAds() {
+    IAdsService& ads = G::AdsService();
+    ads.SetAutoLoadAndShowBanner(true);
+    ads.CheckAndReloadAds();
+}
+
+void Entrance::onBannerLeaveApp(const std::string& network) {
+    onFrameThread([network] { Analytics::TrackingManager::TrackClickBannerAd(network); });
+}
+void Entrance::onInterstitialLeaveApp(const std::string& network) {
+    onFrameThread([network] { Analytics::TrackingManager::TrackClickInterstitialAd(network); });
+}
+void Entrance::onRewardedAdReceivedReward(const std::string& network) {
+    onFrameThread([network] { Analytics::TrackingManager::TrackCompleteRewardedAd(network); });
+}
+void Entrance::onRewardedAdShowing(const std::string& network) {
+    onFrameThread([network] { Analytics::TrackingManager::TrackShowRewardedAd(network); });
+}
+void Entrance::onRewardedAdClosed(const std::string& network) {
+    onFrameThread([network] { Analytics::TrackingManager::TrackCloseRewardedAd(network); });
+}
+
+} // namespace Services

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "analytics/ThirdPartyConfig.h"
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+#include <string>
+
+namespace Engine {
+class App;
+}
+
+namespace Services {
+
+// The object of the start-up scene: it applies the engine settings, starts every service
+// through G, initialises tracking, wires the ad events to tracking, starts the first ad loads
+// and opens the home screen, once.
+class Entrance : public Engine::Component {
+public:
+    // The tracking switches, set with the start-up scene.
+    struct SuperData {
+        Analytics::ThirdPartyConfig ThirdPartyConfig;
+    };
+
+    static constexpr const char* SceneName = "Startup";
+    // Registers the start-up scene under SceneName: the scene and dialog managers, the sound
+    // manager and the theme controller (all kept across scene changes) and the Entrance, with
+    // the tracking switches of the build settings. Load it as the program's first scene.
+    static void RegisterStartupScene(Engine::App& app);
+
+    explicit Entrance(SuperData superData) : _superData(std::move(superData)) {}
+
+protected:
+    void awake() override;
+    void start() override;
+
+private:
+    Engine::Routine initAllServices();
+    Engine::Routine openFirstScene();
+    static void registerAdEvents();
+    static void loadAds();
+
+    // Ad events may arrive on an ad SDK's thread; tracking runs on the frame thread.
+    static void onBannerLeaveApp(const std::string& network);
+    static void onInterstitialLeaveApp(const std::string& network);
+    static void onRewardedAdReceivedReward(const std::string& network);
+    static void onRewardedAdShowing(const std::string& network);
+    static void onRewardedAdClosed(const std::string& network);
+
+    SuperData _superData;
+    bool _isGameReady = false;
+};
+
+} // namespace Services
