@@ -69,7 +69,9 @@ TEST(ShapeLibrary, EveryShapeDrawsSomethingAtEverySize) {
                     clear += image.alpha(x, y) < 20;
                 }
             EXPECT_GT(opaque, 0) << name << " at " << size;
-            if (size >= 48) EXPECT_GT(clear, 0) << name << " at " << size; // small boxes are nearly all solid
+            if (size >= 48) { // small boxes are nearly all solid
+                EXPECT_GT(clear, 0) << name << " at " << size;
+            }
         }
     }
 }
