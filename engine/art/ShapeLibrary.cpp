@@ -332,11 +332,17 @@ std::optional<ParsedName> parse(const std::string& name) {
     return parsed;
 }
 
-float layerAlpha(const ShapeLayer& layer, Vec2 p) {
-    const float d = layer.distance(p);
+float layerAlpha(const ShapeLayer& layer, float d) {
     if (layer.softness <= 0) return Sdf::coverage(d);
     const float t = std::clamp(-d / layer.softness, 0.f, 1.f);
     return t * t * (3 - 2 * t);
+}
+
+// How many more pixels along a row keep this layer's alpha where it is: distances change by at
+// most one per pixel, so a pixel well inside or well outside vouches for its neighbours.
+int steadyRun(const ShapeLayer& layer, float d) {
+    const float margin = layer.softness <= 0 ? std::abs(d) - 0.5f : (d >= 0 ? d : -d - layer.softness);
+    return margin > 0 ? int(margin) : 0;
 }
 
 } // namespace
@@ -367,21 +373,28 @@ PixelImage ShapeLibrary::rasterise(const std::string& name, int width, int heigh
     const float c = float(cosTable[turns]), s = float(sinTable[turns]);
     const float bottomGrey = shape.empty() ? 1.f : shape.front().grey;
     for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
+        for (int x = 0; x < image.width;) {
             const Vec2 screen(float(x) + 0.5f - float(image.width) * 0.5f,
                               float(image.height) * 0.5f - float(y) - 0.5f);
             const Vec2 p(c * screen.x + s * screen.y, -s * screen.x + c * screen.y);
             float alpha = 0, premultiplied = 0;
+            int run = image.width;
             for (const ShapeLayer& layer : shape) {
-                const float a = layerAlpha(layer, p);
+                const float d = layer.distance(p);
+                const float a = layerAlpha(layer, d);
+                run = std::min(run, steadyRun(layer, d));
                 premultiplied = premultiplied * (1 - a) + layer.grey * a;
                 alpha = alpha * (1 - a) + a;
             }
             // Fully transparent pixels keep the shape's tone so filtering never darkens edges.
             const float grey = alpha > 0 ? premultiplied / alpha : bottomGrey;
-            uint8_t* px = image.at(x, y);
-            px[0] = px[1] = px[2] = uint8_t(std::lround(std::clamp(grey, 0.f, 1.f) * 255));
-            px[3] = uint8_t(std::lround(alpha * 255));
+            const uint8_t tone = uint8_t(std::lround(std::clamp(grey, 0.f, 1.f) * 255));
+            const uint8_t coverage = uint8_t(std::lround(alpha * 255));
+            for (const int end = std::min(image.width, x + 1 + run); x < end; ++x) {
+                uint8_t* px = image.at(x, y);
+                px[0] = px[1] = px[2] = tone;
+                px[3] = coverage;
+            }
         }
     }
     return image;
