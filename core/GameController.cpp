@@ -1,0 +1,325 @@
+#include "core/GameController.h"
+
+#include "analytics/TrackingManager.h"
+#include "core/ColorUtil.h"
+#include "core/GameCamera.h"
+#include "core/InputController.h"
+#include "core/PanelTemplate.h"
+#include "core/StageLoadError.h"
+#include "engine/App.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Physics2D.h"
+#include "engine/Rect.h"
+#include "engine/Screen.h"
+#include "engine/Tweens.h"
+#include "engine/script/StateReport.h"
+#include "framework/DialogManager.h"
+#include "framework/Dialogs.h"
+#include "progress/PreferenceHelper.h"
+#include "progress/ProfileService.h"
+#include "progress/StageModeExtension.h"
+#include "screens/levelcomplete/LevelCompleteData.h"
+#include "screens/sound/Audio.h"
+#include "screens/sound/SoundManager.h"
+#include "services/G.h"
+
+namespace Core {
+
+namespace {
+using Progress::PreferenceHelper;
+
+// Every live cell of the scene: the nodes tagged "Panel".
+std::vector<Panel*> livePanels() {
+    std::vector<Panel*> panels;
+    Engine::App::get().forEachRoot([&panels](Engine::Node& root) {
+        for (Panel* panel : root.getComponentsInChildren<Panel>())
+            if (panel->node().tag() == PanelTemplate::Tag && panel->enabled() &&
+                !panel->node().isDestroying())
+                panels.push_back(panel);
+    });
+    return panels;
+}
+
+void playSE(const char* name) {
+    if (auto* sound = Screens::SoundManager::Instance()) sound->PlaySE(name);
+}
+
+Progress::ProfileService* profile() {
+    return Services::G::ProfileService();
+}
+
+const char* stateName(GameController::State state) {
+    static constexpr const char* names[] = {"Ready", "Play", "Pause", "Hint", "Complete"};
+    return names[static_cast<int>(state)];
+}
+} // namespace
+
+GameController::GameController(Layout layout)
+    : _gameCamera(Engine::handleOf(layout.gameCamera)), _input(Engine::handleOf(layout.input)),
+      _objParent(Engine::handleOf(layout.objParent)), _panelTemplate(std::move(layout.panelTemplate)),
+      _handTutorial(Engine::handleOf(layout.handTutorial)) {}
+
+void GameController::setup() {
+    if (InputController* input = _input.get()) {
+        const auto touch = [this](Engine::Vec3 position) { handleTouch(position); };
+        _inputSubscriptions = {input->OnTouchBegin.add(touch), input->OnTouchMove.add(touch),
+                               input->OnTouchEnd.add([this](Engine::Vec3 position) { touchEnd(position); })};
+    }
+    hideHand();
+    addStateReporter();
+}
+
+void GameController::start() {
+    Singleton<GameController>::start();
+    startStageOrReport();
+}
+
+void GameController::update() {
+    if (_state != State::Play) return;
+    if (InputController* input = _input.get()) input->Process();
+}
+
+void GameController::onDestroy() {
+    if (InputController* input = _input.get(); input && _inputSubscriptions.size() == 3) {
+        input->OnTouchBegin.remove(_inputSubscriptions[0]);
+        input->OnTouchMove.remove(_inputSubscriptions[1]);
+        input->OnTouchEnd.remove(_inputSubscriptions[2]);
+    }
+    _inputSubscriptions.clear();
+    Engine::StateReport::remove(_stateReporter);
+}
+
+std::string GameController::LevelName() const {
+    return Progress::StageModeExtension::GetName(_stageCreator.StageMode()) + "_" +
+           std::to_string(_stageCreator.Level()) + "_" + std::to_string(_stageCreator.StageNumber());
+}
+
+bool GameController::isPlayTutorial() const {
+    const auto* service = profile();
+    return !service || service->IsPlayTutorial();
+}
+
+void GameController::startStageOrReport() {
+    try {
+        startGame();
+        _stageLoadFailure.reset();
+    } catch (const StageLoadError& e) {
+        Engine::Log::error(std::string("GameController: ") + e.what());
+        _stageLoadFailure = e.what();
+        OnStageLoadFailed(*_stageLoadFailure);
+    }
+}
+
+void GameController::startGame() {
+    // Reveals of the last stage must not write their progress into this one.
+    for (const auto& routine : _revealRoutines)
+        routine.stop();
+    _revealRoutines.clear();
+    hideHand();
+
+    const Progress::StageMode mode = PreferenceHelper::LastPlayMode();
+    const int level = PreferenceHelper::LastLevel();
+    const int stageNumber = PreferenceHelper::LastStageNumber();
+    if (auto* service = profile()) service->IncreaseStartGameCount();
+    _panelColor = ColorUtil::GetRandomColor();
+    _historyPanel = {};
+    _currentPanel = nullptr;
+    _countPanel = 0;
+    _stageComplete = false;
+    _state = State::Ready;
+
+    _stageCreator.Clear();
+    _stageCreator.SetStageMode(mode)
+        .SetStageLevel(level)
+        .SetStageNumber(stageNumber)
+        .SetParent(_objParent.get())
+        .SetTemplate(_panelTemplate)
+        .Create();
+    _countPanel = _stageCreator.CountPanel();
+    Panel* startPanel = _stageCreator.StartPanel();
+    startPanel->SetStartPanel(_historyPanel);
+    if (GameCamera* camera = _gameCamera.get()) camera->SetCameraView(_stageCreator.MatrixPanel());
+    _hintStartOrder = 2;
+    _hintPrevPanel = startPanel;
+
+    playSE(C::Audio::Sound::OpenStage);
+    Analytics::TrackingManager::TrackStartLevel(LevelName());
+}
+
+void GameController::CallbackFinishStartAnimation() {
+    _state = State::Play;
+    if (!isPlayTutorial()) _revealRoutines.push_back(StartRoutine(tutorialRoutine()));
+}
+
+void GameController::handleTouch(Engine::Vec3 position) {
+    const Engine::Camera* camera = Engine::Camera::main();
+    if (!camera) return;
+    const Engine::Vec3 world = camera->screenToWorldPoint(position);
+    Engine::BoxCollider2D* hit = Engine::Physics2D::OverlapPoint(world.xy());
+    if (!hit) return;
+    if (!isPlayTutorial() && _handTutorialTweener) hideHand();
+    Panel* panel = hit->node().getComponent<Panel>();
+    // Staying inside one cell applies its rule once.
+    if (panel && panel != _currentPanel) panel->UpdatePanel(_historyPanel, _countPanel, false);
+    _currentPanel = panel;
+    if (static_cast<int>(_historyPanel.size()) >= _countPanel) gameComplete();
+}
+
+void GameController::touchEnd(Engine::Vec3 /*position*/) {
+    _currentPanel = nullptr;
+}
+
+void GameController::gameComplete() {
+    _state = State::Complete;
+    _stageComplete = true;
+    if (!isPlayTutorial() && _stageCreator.StageNumber() > 2) profile()->PassTutorial();
+    playSE(C::Audio::Sound::LevelComplete);
+    Analytics::TrackingManager::TrackCompleteLevel(LevelName());
+    for (Panel* panel : livePanels())
+        panel->CompletePanel();
+}
+
+void GameController::CallbackFinishCompleteAnimation() {
+    showLevelComplete();
+    Progress::StageModeExtension::UpdateCompleteStates(_stageCreator.StageMode(), _stageCreator.Level(),
+                                                       _stageCreator.StageNumber());
+    if (auto* service = profile()) service->SetCompleteStages(PreferenceHelper::StageCompleteCountOfAll());
+}
+
+void GameController::showLevelComplete() {
+    auto* dialogs = Framework::DialogManager::GetInstance();
+    if (!dialogs) {
+        Engine::Log::error("GameController: no dialog manager to show the level complete dialog");
+        return;
+    }
+    dialogs->Show(C::Dialogs::LevelCompleted,
+                  std::make_shared<Screens::LevelCompleteData>(
+                      _stageCreator.StageMode(), _stageCreator.Level(), _stageCreator.StageNumber()));
+}
+
+void GameController::hideHand() {
+    if (_handTutorialTweener) _handTutorialTweener->kill(false);
+    _handTutorialTweener.reset();
+    if (Engine::Node* hand = _handTutorial.get()) {
+        Engine::Tweens::killAll(*hand);
+        hand->setActive(false);
+    }
+}
+
+void GameController::cutToStart() {
+    if (!_historyPanel.empty()) _historyPanel.front()->UpdatePanel(_historyPanel, _countPanel, true);
+}
+
+bool GameController::revealNext(const std::vector<Panel*>& panels, int& order, Panel*& previous) {
+    for (Panel* panel : panels)
+        if (panel->OrderNum() == order) {
+            panel->ShowHint(previous);
+            ++order;
+            previous = panel;
+            return true;
+        }
+    return false;
+}
+
+void GameController::ShowHint() {
+    _state = State::Hint;
+    playSE(C::Audio::Sound::Hint);
+    Analytics::TrackingManager::TrackSpendHint(1, "Gameplay");
+    _revealRoutines.push_back(StartRoutine(hintRoutine()));
+}
+
+Engine::Routine GameController::hintRoutine() {
+    cutToStart();
+    int order = _hintStartOrder;
+    Panel* previous = _hintPrevPanel;
+    const std::vector<Panel*> panels = livePanels();
+    for (int i = 0; i < HintCellCount; ++i) {
+        co_await Engine::WaitSeconds{HintRevealInterval};
+        revealNext(panels, order, previous);
+    }
+    _hintStartOrder = order;
+    _hintPrevPanel = previous;
+    endReveal();
+}
+
+Engine::Routine GameController::tutorialRoutine() {
+    std::vector<Engine::Vec3> positions{_stageCreator.StartPanel()->node().position()};
+    cutToStart();
+    int order = _hintStartOrder;
+    Panel* previous = _hintPrevPanel;
+    const std::vector<Panel*> panels = livePanels();
+    for (size_t i = 0; i < panels.size(); ++i) {
+        co_await Engine::WaitSeconds{HintRevealInterval};
+        if (revealNext(panels, order, previous)) positions.push_back(previous->node().position());
+    }
+    if (Engine::Node* hand = _handTutorial.get(); hand && positions.size() > 1) {
+        hand->setActive(true);
+        hand->setPosition(positions.front());
+        _handTutorialTweener = Engine::Tweens::sequence(*hand);
+        for (size_t i = 1; i < positions.size(); ++i)
+            Engine::Tweens::append(*_handTutorialTweener,
+                                   Engine::Tweens::move(*hand, positions[i], HandMoveSeconds));
+        _handTutorialTweener->loops = -1;
+    }
+    _hintStartOrder = order;
+    _hintPrevPanel = previous;
+    endReveal();
+}
+
+void GameController::endReveal() {
+    // A stage completed while its tutorial was revealing stays complete.
+    _state = _stageComplete ? State::Complete : State::Play;
+}
+
+void GameController::PauseGame() {
+    _lastState = _state;
+    _state = State::Pause;
+    if (!isPlayTutorial() && _handTutorialTweener) _handTutorialTweener->paused = true;
+}
+
+void GameController::ResumeGame() {
+    _state = _lastState;
+    if (!isPlayTutorial() && _handTutorialTweener) _handTutorialTweener->paused = false;
+}
+
+void GameController::GoNextLevel() {
+    if (auto* dialogs = Framework::DialogManager::GetInstance()) dialogs->Close();
+    StartRoutine(nextLevelRoutine());
+}
+
+Engine::Routine GameController::nextLevelRoutine() {
+    co_await Engine::WaitSeconds{NextLevelDelay};
+    _stageCreator.Clear();
+    startStageOrReport();
+}
+
+void GameController::addStateReporter() {
+    Engine::StateReport::remove(_stateReporter);
+    _stateReporter = Engine::StateReport::add([self = handle<GameController>()](nlohmann::json& state) {
+        const GameController* controller = self.get();
+        const Engine::Camera* camera = Engine::Camera::main();
+        if (!controller || !camera) return;
+        state["game"] = {{"state", stateName(controller->_state)},
+                         {"level", controller->_stageCreator.StageMode() == Progress::StageMode::None
+                                       ? ""
+                                       : controller->LevelName()},
+                         {"line", controller->_historyPanel.size()},
+                         {"cells", controller->_countPanel}};
+        const float height = static_cast<float>(Engine::Screen::height());
+        nlohmann::json cells = nlohmann::json::array();
+        for (const Panel* panel : livePanels()) {
+            const Engine::Vec3 at = camera->worldToScreenPoint(panel->node().position());
+            const float side = camera->pixelsPerUnit() * panel->node().lossyScale().x;
+            const Engine::Rect rect{at.x - side / 2, at.y - side / 2, side, side};
+            cells.push_back({{"order", panel->OrderNum()},
+                             {"drawn", panel->IsDraw()},
+                             {"rect", Engine::StateReport::topLeftRect(rect, height)}});
+        }
+        state["cells"] = std::move(cells);
+    });
+}
+
+} // namespace Core

@@ -1,0 +1,74 @@
+#include "core/PanelTemplate.h"
+
+#include "core/Panel.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Node.h"
+#include "engine/SpriteRenderer.h"
+#include "framework/Assets.h"
+#include "framework/Template.h"
+
+namespace Core {
+
+namespace {
+// Drawing order inside a cell: face, then fill and bridge, hint marks, and the line on top.
+enum Layer { Face = 0, Fill = 1, Hint = 2, Route = 3 };
+
+constexpr Engine::Color FaceColor{0.55f, 0.58f, 0.66f, 0.35f};
+constexpr Engine::Color RouteColor{1, 1, 1, 0.92f};
+// The fill leaves a gap between cells; the bridge, as wide as the line and longer than the gap,
+// joins two fills of the line across it.
+constexpr float FillSize = 0.9f;
+constexpr float BridgeSize = 0.6f;
+constexpr float HintSize = 0.34f;
+constexpr float HintLinkThickness = 0.14f;
+
+Engine::Node* sprite(Engine::Node* parent, const char* name, const char* shape, Engine::Vec2 size,
+                     Layer layer, Engine::Color color = Engine::Color::white()) {
+    Engine::Node* node = Engine::Node::create(name, parent);
+    node->addComponent<Engine::SpriteRenderer>(Engine::Sprite{shape}, size, layer)->setColor(color);
+    node->setActive(false);
+    return node;
+}
+
+// A hidden container placed and turned by the rules, holding the coloured sprite.
+Engine::Node* container(Engine::Node* parent, const char* name) {
+    Engine::Node* node = Engine::Node::create(name, parent);
+    node->setActive(false);
+    return node;
+}
+} // namespace
+
+Engine::Node* PanelTemplate::Build(Engine::Node* parent) {
+    Engine::Node* cell = Engine::Node::create("Panel", parent);
+    cell->setTag(Tag);
+    cell->addComponent<Engine::BoxCollider2D>(Engine::Vec2{1, 1});
+    cell->addComponent<Engine::SpriteRenderer>(Engine::Sprite{"cell"}, Engine::Vec2{FillSize, FillSize}, Face)
+        ->setColor(FaceColor);
+
+    Panel::Layout layout;
+    layout.objDraw = sprite(cell, "Draw", "cell", {FillSize, FillSize}, Fill);
+    layout.objRouteDraw = sprite(cell, "RouteDraw", "bridge", {BridgeSize, BridgeSize}, Fill);
+    layout.objHintContainer = container(cell, "HintContainer");
+    layout.objHintDraw = sprite(layout.objHintContainer, "HintDraw", "hint", {HintSize, HintSize}, Hint);
+    layout.objHintDraw->setActive(true);
+    layout.objHintRouteContainer = container(cell, "HintRouteContainer");
+    layout.objHintRouteDraw =
+        sprite(layout.objHintRouteContainer, "HintRouteDraw", "hint_link", {1, HintLinkThickness}, Hint);
+    layout.objHintRouteDraw->setActive(true);
+    layout.objRouteHalf = sprite(cell, "RouteHalf", "route_half", {1, 1}, Route, RouteColor);
+    layout.objRouteStraight = sprite(cell, "RouteStraight", "route_straight", {1, 1}, Route, RouteColor);
+    layout.objRouteCorner = sprite(cell, "RouteCorner", "route_corner", {1, 1}, Route, RouteColor);
+    cell->addComponent<Panel>(layout);
+    return cell;
+}
+
+void PanelTemplate::Register() {
+    Framework::Template::Add(Path, Build, Framework::Template::Copies::Pooled);
+}
+
+std::shared_ptr<Framework::Template> PanelTemplate::Get() {
+    if (!Engine::Templates::has(Path)) Register();
+    return Framework::Assets::GetAsset<Framework::Template>(Path);
+}
+
+} // namespace Core
