@@ -48,11 +48,18 @@ public:
         Engine::AtomicFile::write(_fullPath, _useEncrypt ? EncryptionUtil::Encrypt(json) : json);
     }
 
+    // A fresh default record. When it cannot be written the game still plays on it: the
+    // failure is logged and the next save tries again.
     void Renew() override {
         T fresh{};
         if (OnInitDefaultValue) OnInitDefaultValue(fresh);
         _obj = std::move(fresh);
-        Save();
+        try {
+            Save();
+        } catch (const std::exception& e) {
+            Engine::Log::error("stored file " + _fullPath.string() + " cannot be written (" + e.what() +
+                               "); playing on with defaults in memory");
+        }
     }
 
     T& Get() override {

@@ -14,7 +14,7 @@ namespace Progress {
 // Owns the profile record: loads its file when created, hands out its fields, and writes the
 // file at most every 30 seconds after a change, at once when the app goes to the background
 // or quits. Needs a running App (the delayed saver is a scene object kept across scenes).
-// Creating it throws when a first-run profile file cannot be written.
+// A profile that cannot be written is kept in memory, so the game never lacks one.
 class ProfileService {
 public:
     ProfileService();

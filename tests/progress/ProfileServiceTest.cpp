@@ -217,9 +217,12 @@ TEST_F(ProfileServiceTest, AServiceGoneBeforeItsDelayedSaveIsNotCalledBack) {
     EXPECT_TRUE(app.keptScene().roots().empty());
 }
 
-TEST_F(ProfileServiceTest, ACreationThatCannotWriteTheFirstFileLeavesNoSaverBehind) {
+TEST_F(ProfileServiceTest, AFirstFileThatCannotBeWrittenStillGivesAWorkingProfile) {
     std::filesystem::create_directories(C::FilePaths::Profile().string() + ".tmp");
-    EXPECT_THROW(ProfileService{}, std::runtime_error);
-    step();
-    EXPECT_TRUE(app.keptScene().roots().empty());
+    service = std::make_unique<ProfileService>();
+    EXPECT_EQ(service->StartGameCount(), 0);
+    service->IncreaseStartGameCount();
+    EXPECT_EQ(service->StartGameCount(), 1);
+    EXPECT_NO_THROW(app.pause(true));
+    EXPECT_FALSE(errors.empty());
 }
