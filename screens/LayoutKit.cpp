@@ -182,9 +182,13 @@ ButtonParts button(Node& parent, const std::string& name, Vec2 size, Color color
             place(*parts.icon->node().getComponent<RectTransform>(), {0, 0.5f}, {size.y * 0.5f, 0});
     }
     if (!label.empty()) {
+        // The label is centred in the room right of the icon (or on the whole face).
         const float left = iconArt.empty() ? 0 : size.y * 0.5f + iconSize * 0.5f;
+        const float right = iconArt.empty() ? size.x : size.x - size.y * 0.35f;
         parts.label = &caption(face.node(), "Label", label, std::min(LabelSize * 1.2f, size.y * 0.42f),
-                               {size.x - left * 2, size.y}, Paper, true);
+                               {right - left, size.y}, Paper, true);
+        place(*parts.label->node().getComponent<RectTransform>(), {0, 0.5f}, {(left + right) * 0.5f, 0});
+        parts.label->node().getComponent<RectTransform>()->pivot = {0.5f, 0.5f};
         if (!iconArt.empty()) parts.icon->node().getComponent<RectTransform>()->pivot = {0.5f, 0.5f};
     }
     return parts;

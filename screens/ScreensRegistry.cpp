@@ -2,10 +2,14 @@
 
 #include "engine/App.h"
 #include "engine/Handle.h"
+#include "engine/Node.h"
+#include "engine/script/StateReport.h"
+#include "framework/DialogController.h"
 #include "framework/DialogManager.h"
 #include "framework/Dialogs.h"
 #include "framework/Scenes.h"
 #include "framework/Template.h"
+#include "progress/PreferenceHelper.h"
 #include "screens/Layouts.h"
 #include "screens/effects/CelebrationEffect.h"
 
@@ -49,9 +53,24 @@ void registerScreen(Engine::App& app, const char* name, Builder builder) {
     });
 }
 
+// What a scripted run's state report adds: the open dialogs (front-most last) and the hints owned.
+void reportState() {
+    static int reporter = 0;
+    Engine::StateReport::remove(reporter);
+    reporter = Engine::StateReport::add([](nlohmann::json& state) {
+        nlohmann::json open = nlohmann::json::array();
+        if (auto* manager = Framework::DialogManager::GetInstance())
+            for (Framework::DialogController* dialog : manager->Dialogs())
+                open.push_back(dialog->node().name());
+        state["dialogs"] = std::move(open);
+        state["hints"] = Progress::PreferenceHelper::HintCount();
+    });
+}
+
 } // namespace
 
 void RegisterAll(Engine::App& app) {
+    reportState();
     CelebrationEffect::RegisterTemplates();
     for (const auto& [name, builder] : dialogLayouts)
         Framework::Template::Add(dialogPath(name), builder);

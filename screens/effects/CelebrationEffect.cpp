@@ -96,8 +96,8 @@ Emitter cannon(float x, float angle) {
     e.count = 45;
     e.art = "confetti";
     e.size = 40;
-    e.speedMin = 1500;
-    e.speedMax = 2500;
+    e.speedMin = 1900;
+    e.speedMax = 3100;
     e.angle = angle;
     e.spread = 30;
     e.life = 2.6f;

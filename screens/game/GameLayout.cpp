@@ -27,7 +27,8 @@ RectTransform& rectOf(Engine::Component& c) {
 
 // The hint count sits on a badge at the hint button's corner.
 XText& hintBadge(XButton& hint) {
-    auto& badge = Kit::panel(hint.node(), "Badge", {96, 96}, Kit::Paper, 48, {1, 1}, {-6, -6});
+    auto& badge = Kit::panel(hint.node(), "Badge", {96, 96}, Kit::Paper, 48, {1, 1}, {-14, -10});
+    badge.node().getComponent<RectTransform>()->pivot = {0.5f, 0.5f};
     Kit::paint(badge, Role::Panel);
     badge.raycastTarget = false;
     XText& count = Kit::xtext(badge.node(), "HintCount", "0", 46, {96, 96}, Role::Text, true);

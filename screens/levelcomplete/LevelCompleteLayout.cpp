@@ -14,6 +14,8 @@
 #include "screens/widgets/XButton.h"
 #include "screens/widgets/XText.h"
 
+#include <cmath>
+
 namespace Screens::Layouts {
 
 using Engine::Node;
@@ -56,7 +58,14 @@ Node* LevelComplete(Node* parent) {
     Kit::place(rectOf(glow), {0.5f, 0.5f}, {0, 40});
     auto& ring = Kit::icon(panel, "Ring", "ring:10", 430, Kit::Gold.withAlpha(0.5f));
     Kit::place(rectOf(ring), {0.5f, 0.5f}, {0, 40});
-    ring.node().addComponent<Core::Rotator>()->Speed = 40;
+    auto& orbit = Ui::rect(panel, "Sparkles", {430, 430});
+    Kit::place(orbit, {0.5f, 0.5f}, {0, 40});
+    orbit.node().addComponent<Core::Rotator>()->Speed = 36;
+    for (int i = 0; i < 6; ++i) {
+        const float angle = static_cast<float>(i) * 1.0471976f;
+        auto& sparkle = Kit::icon(orbit.node(), "Sparkle", "star", i % 2 ? 44.f : 60.f, Kit::Gold);
+        rectOf(sparkle).anchoredPosition = {std::cos(angle) * 215, std::sin(angle) * 215};
+    }
     auto& star = Kit::icon(panel, "Star", "star", 340, Kit::Gold);
     Kit::place(rectOf(star), {0.5f, 0.5f}, {0, 40});
     dialog->_star = &star.node();

@@ -1,5 +1,6 @@
 #include "screens/levelselect/LevelPanel.h"
 
+#include "engine/Node.h"
 #include "engine/ui/Image.h"
 #include "screens/levelselect/StarPanel.h"
 #include "screens/widgets/XButton.h"
@@ -15,6 +16,7 @@ void LevelPanel::Init() {
 
 void LevelPanel::Display(int level, int currentStar, int maxStar, Engine::Color color) {
     _level = level;
+    node().setName("LevelPanel" + std::to_string(level));
     LevelName->SetValue("Level " + std::to_string(level));
     Stars->Display(currentStar, maxStar);
     _panel->setColor(color);

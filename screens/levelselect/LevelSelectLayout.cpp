@@ -37,19 +37,24 @@ RectTransform& rectOf(Engine::Component& c) {
     return *c.node().getComponent<RectTransform>();
 }
 
-// A star icon with its "{0}/{1}" text beside it, centred on the node.
+// A star icon with its "{0}/{1}" text beside it; the text follows the theme unless a fixed
+// colour is given (on the coloured level panels).
 StarPanel& starPanel(Node& parent, const std::string& name, float iconSize, float fontSize, Role textRole,
-                     bool themed = true) {
+                     const Engine::Color* fixedColor = nullptr) {
     auto& rt = Ui::rect(parent, name, {iconSize * 5, iconSize});
     auto* panel = rt.node().addComponent<StarPanel>();
     auto& star = Kit::icon(rt.node(), "Star", "star", iconSize, Kit::Gold);
     Kit::place(rectOf(star), {0, 0.5f}, {iconSize * 0.5f, 0});
-    XText& text = Kit::xtext(rt.node(), "Count", "0/0", fontSize, {iconSize * 4, iconSize}, textRole, true,
-                             Engine::TextAlign::Left);
-    Kit::place(rectOf(text), {1, 0.5f}, {-iconSize * 4 * 0.5f + 10, 0});
-    rectOf(text).pivot = {0.5f, 0.5f};
-    if (!themed) text.SetColor(Kit::Paper);
-    panel->Text = &text;
+    const Vec2 textSize{iconSize * 4 - 24, iconSize};
+    Engine::Ui::Text& label =
+        Kit::caption(rt.node(), "Count", "0/0", fontSize, textSize, Kit::Ink, true, Engine::TextAlign::Left);
+    Kit::place(rectOf(label), {0, 0.5f}, {iconSize + 24, 0});
+    rectOf(label).pivot = {0, 0.5f};
+    if (fixedColor)
+        label.setColor(*fixedColor);
+    else
+        Kit::paint(label, textRole);
+    panel->Text = label.node().addComponent<XText>(&label);
     panel->_image = &star;
     return *panel;
 }
@@ -69,7 +74,8 @@ Node* levelPanel(Node* parent) {
     rectOf(name).pivot = {0, 0.5f};
     panel->LevelName = name.node().addComponent<XText>(&name);
 
-    StarPanel& stars = starPanel(face.node(), "StarPanel", 64, 50, Role::Text, false);
+    StarPanel& stars = starPanel(face.node(), "StarPanel", 64, 50, Role::Text, &Kit::Paper);
+    stars._disableColor = Engine::Color{1, 1, 1, 0.4f};
     Kit::place(rectOf(stars), {1, 0.5f}, {-190, 0});
     rectOf(stars).pivot = {0.5f, 0.5f};
     panel->Stars = &stars;

@@ -16,6 +16,8 @@ void StageNumber::Init() {
 void StageNumber::Display(int number, State state) {
     _number = number;
     _state = state;
+    // A name per number, so a scripted run can find the cell.
+    node().setName("StageNumber" + std::to_string(number));
     StageNumberLabel->SetValue(std::to_string(number));
     _starImage->node().setActive(state != State::Locked);
     Button->SetEnable(state != State::Locked);

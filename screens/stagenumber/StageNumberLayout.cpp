@@ -58,6 +58,7 @@ Node* stageNumberCell(Node* parent) {
     cell->_numberUnlockColor = C::ColorOf(Role::Text);
     cell->_passColor = C::ColorOf(Role::Accent);
     cell->_numberPassColor = C::ColorOf(Role::AccentText);
+    cell->_starEmptyColor = C::ColorOf(Role::SubText).withAlpha(0.45f);
     return &face.node();
 }
 

@@ -1,0 +1,182 @@
+#pragma once
+
+#include "analytics/TrackingManager.h"
+#include "engine/App.h"
+#include "engine/AudioClips.h"
+#include "engine/DataFolder.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Preferences.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/DialogController.h"
+#include "framework/DialogManager.h"
+#include "framework/SceneManager.h"
+#include "framework/Settings.h"
+#include "screens/ScreensRegistry.h"
+#include "screens/sound/Audio.h"
+#include "services/Entrance.h"
+#include "services/G.h"
+#include "services/NullAdsService.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+// An ads service whose interstitial and rewarded video can be made ready, and whose events a
+// test raises by hand, as the ad SDK would.
+class FakeAds : public Services::NullAdsService {
+public:
+    static inline FakeAds* last = nullptr;
+    FakeAds() { last = this; }
+    ~FakeAds() override {
+        if (last == this) last = nullptr;
+    }
+
+    bool interstitialLoaded = false;
+    bool rewardedLoaded = false;
+    int interstitialsShown = 0, rewardedShown = 0, rewardedLoads = 0;
+
+    bool IsInterstitialLoaded() override { return interstitialLoaded; }
+    void ShowInterstitial() override { ++interstitialsShown; }
+    bool IsRewardedAdLoaded() override { return rewardedLoaded; }
+    void ShowRewardedAd() override { ++rewardedShown; }
+    void LoadRewardedAd() override { ++rewardedLoads; }
+
+    void AddInterstitialCloseEvent(Services::AdEventHandler h) override { add(interstitialClose, h); }
+    void RemoveInterstitialCloseEvent(const Services::AdEventHandler& h) override {
+        remove(interstitialClose, h);
+    }
+    void AddRewardedAdReceivedRewardEvent(Services::AdEventHandler h) override { add(reward, h); }
+    void RemoveRewardedAdReceivedRewardEvent(const Services::AdEventHandler& h) override {
+        remove(reward, h);
+    }
+    void AddRewardedAdClosedEvent(Services::AdEventHandler h) override { add(rewardedClose, h); }
+    void RemoveRewardedAdClosedEvent(const Services::AdEventHandler& h) override { remove(rewardedClose, h); }
+
+    static void raise(std::vector<Services::AdEventHandler> handlers) {
+        for (const auto& h : handlers)
+            h("TestAdapter");
+    }
+
+    std::vector<Services::AdEventHandler> interstitialClose, reward, rewardedClose;
+
+private:
+    static void add(std::vector<Services::AdEventHandler>& list, const Services::AdEventHandler& h) {
+        list.push_back(h);
+    }
+    static void remove(std::vector<Services::AdEventHandler>& list, const Services::AdEventHandler& h) {
+        std::erase(list, h);
+    }
+};
+
+// The whole game on the headless backend: the start-up scene with the real screens, a fresh
+// store and data folder, the fake ads service, and silent clips for every sound.
+class ScreensTest : public ::testing::Test {
+protected:
+    static constexpr float frameTime = 1.f / 30;
+
+    void SetUp() override {
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        folder = std::filesystem::temp_directory_path() /
+                 ("zorvanta-screens-" + std::to_string(::getpid()) + "-" + test);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Engine::DataFolder::set(folder);
+        Framework::Settings::Load();
+        Framework::Settings::Set("IsEnableCloudAnalytic", false);
+        Framework::Settings::Set("IsEnableConsoleLog", false);
+        Engine::Preferences::instance().deleteAll();
+        Analytics::TrackingManager::Reset();
+        Services::G::Reset();
+        Services::G::Factories factories;
+        factories.AdsService = [] { return std::make_unique<FakeAds>(); };
+        Services::G::SetFactories(factories);
+        previousSink = Engine::Log::setSink([this](Engine::Log::Level level, const std::string& line) {
+            if (level == Engine::Log::Level::Error) errors.push_back(line);
+        });
+        using S = C::Audio::Sound;
+        std::vector<std::string> clips = {S::ButtonClick,   S::OpenStage, S::Hint,
+                                          S::LevelComplete, S::Complete,  C::Audio::Music::Bg1};
+        clips.insert(clips.end(), S::DrawLines.begin(), S::DrawLines.end());
+        clips.insert(clips.end(), S::SEWins.begin(), S::SEWins.end());
+        for (const auto& name : clips)
+            Engine::AudioClips::add({name, 8000, 1, {0, 0}});
+        Screens::RegisterAll(app);
+        Services::Entrance::RegisterStartupScene(app);
+    }
+
+    void TearDown() override {
+        Services::G::Reset();
+        Analytics::TrackingManager::Reset();
+        Engine::AudioClips::clear();
+        Engine::Log::setSink(previousSink);
+        Engine::Preferences::instance().deleteAll();
+        Framework::Settings::Load();
+        std::filesystem::remove_all(folder);
+    }
+
+    // Start-up, then the home screen fully shown.
+    void startUp() {
+        app.loadScene(Services::Entrance::SceneName);
+        wait(3);
+    }
+    void wait(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / frameTime + 0.5f); ++i)
+            app.frame(frameTime);
+    }
+    static FakeAds& ads() { return *FakeAds::last; }
+
+    std::string sceneName() { return app.activeScene().name(); }
+    static Framework::SceneController* screen() { return Framework::SceneManager::GetInstance()->Current(); }
+    static std::vector<Framework::DialogController*> dialogs() {
+        return Framework::DialogManager::GetInstance()->Dialogs();
+    }
+    template <typename T> static T* topDialog() {
+        auto open = dialogs();
+        return open.empty() ? nullptr : dynamic_cast<T*>(open.back());
+    }
+
+    // The visible node of that name, searched through every scene, front-most dialog first.
+    Engine::Node* find(const std::string& name) {
+        Engine::Node* found = nullptr;
+        app.forEachRoot([&](Engine::Node& root) {
+            if (!found) found = search(root, name);
+        });
+        return found;
+    }
+    // A finger down and up at the middle of the named control.
+    void tap(const std::string& name) {
+        Engine::Node* node = find(name);
+        ASSERT_NE(node, nullptr) << name;
+        tapAt(centre(*node));
+    }
+    void tapAt(Engine::Vec2 point) {
+        app.input().report(1, point, Engine::TouchPhase::Began);
+        app.frame(frameTime);
+        app.input().report(1, point, Engine::TouchPhase::Ended);
+        app.frame(frameTime);
+    }
+    static Engine::Vec2 centre(Engine::Node& node) {
+        const Engine::Rect r = node.getComponent<Engine::Ui::RectTransform>()->screenRect();
+        return {r.x + r.w / 2, r.y + r.h / 2};
+    }
+
+    std::filesystem::path folder;
+    std::vector<std::string> errors;
+    Engine::Log::Sink previousSink;
+    Engine::HeadlessBackend backend;
+    Engine::App app{backend};
+
+private:
+    static Engine::Node* search(Engine::Node& node, const std::string& name) {
+        if (!node.activeInHierarchy()) return nullptr;
+        // Later children are drawn in front; look there first.
+        for (auto it = node.children().rbegin(); it != node.children().rend(); ++it)
+            if (Engine::Node* found = search(**it, name)) return found;
+        return node.name() == name ? &node : nullptr;
+    }
+};
