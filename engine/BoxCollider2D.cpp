@@ -6,9 +6,28 @@
 
 namespace Engine {
 
+namespace {
+std::vector<BoxCollider2D*>& liveColliders() {
+    static std::vector<BoxCollider2D*> colliders;
+    return colliders;
+}
+} // namespace
+
 bool BoxCollider2D::overlapPoint(Vec2 world) const {
     const Vec2 local = node().inverseTransformPoint(world) - offset;
     return std::abs(local.x) <= size.x * 0.5f && std::abs(local.y) <= size.y * 0.5f;
+}
+
+const std::vector<BoxCollider2D*>& BoxCollider2D::live() {
+    return liveColliders();
+}
+
+void BoxCollider2D::onEnable() {
+    liveColliders().push_back(this);
+}
+
+void BoxCollider2D::onDisable() {
+    std::erase(liveColliders(), this);
 }
 
 } // namespace Engine

@@ -73,6 +73,21 @@ TEST_F(InputCameraTest, PointOverlapOnCellSizedBoxes) {
     EXPECT_EQ(Physics2D::OverlapPoint({0, 0.6f}), nullptr);
 }
 
+TEST_F(InputCameraTest, PointOverlapSkipsHiddenDisabledAndDestroyedBoxes) {
+    Node* parent = Node::create("parent");
+    auto* box = Node::create("cell", parent)->addComponent<BoxCollider2D>(Vec2{1, 1});
+    parent->setActive(false);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
+    parent->setActive(true);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), box);
+    box->setEnabled(false);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
+    box->setEnabled(true);
+    parent->destroy();
+    step();
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
+}
+
 TEST_F(InputCameraTest, ButtonClicksOnReleaseInsideAndKeepsTheTouchFromTheWorld) {
     auto& canvas = Ui::UiBuilder::canvas(nullptr, "ui", 0);
     auto& button = Ui::UiBuilder::button(canvas.node(), "Bt", {}, {200, 200});
