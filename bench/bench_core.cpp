@@ -1,0 +1,125 @@
+// The puzzle core's two hot paths on the headless backend: starting the largest stage (read and
+// parse its file, place and animate 48 cells, fit the camera) and one touch on a 48-cell grid.
+#include "analytics/TrackingManager.h"
+#include "core/GameController.h"
+#include "core/GameWorldLayout.h"
+#include "engine/App.h"
+#include "engine/AudioClips.h"
+#include "engine/Camera.h"
+#include "engine/DataFolder.h"
+#include "engine/Node.h"
+#include "engine/Preferences.h"
+#include "engine/Resources.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "framework/Settings.h"
+#include "progress/PreferenceHelper.h"
+#include "progress/ProfileService.h"
+#include "screens/sound/Audio.h"
+#include "screens/sound/SoundManager.h"
+#include "services/G.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+constexpr int Columns = 6, Rows = 8;
+
+// A full 6 x 8 grid numbered as a serpentine, top row first as stage files are.
+std::string fullGrid() {
+    std::string text = "[";
+    for (int row = Rows - 1; row >= 0; --row) {
+        text += row == Rows - 1 ? "[" : ",[";
+        for (int column = 0; column < Columns; ++column) {
+            const int along = row % 2 == 0 ? column : Columns - 1 - column;
+            text += (column ? "," : "") + std::to_string(row * Columns + along + 1);
+        }
+        text += "]";
+    }
+    return text + "]";
+}
+
+// The game's world with the largest stage stored as the one to play, and the services a stage
+// start calls into (profile, sound manager; analytics switched off).
+struct World {
+    World() {
+        Framework::Settings::Load(); // from the program's resources, before the stage folder replaces them
+        std::filesystem::create_directories(folder / "Levels");
+        for (const char* name : C::Audio::Sound::DrawLines)
+            Engine::AudioClips::add({name, 8000, 1, {0, 0}});
+        for (const char* name : {C::Audio::Sound::OpenStage, C::Audio::Sound::LevelComplete})
+            Engine::AudioClips::add({name, 8000, 1, {0, 0}});
+        std::ofstream(folder / "Levels" / "Master_5_100") << fullGrid();
+        Engine::Resources::setRoot(folder);
+        Engine::DataFolder::set(folder / "data");
+        Engine::Preferences::instance().deleteAll();
+        Analytics::TrackingManager::Init({false, false, false});
+        Progress::PreferenceHelper::SetLastPlayMode(Progress::StageMode::Master);
+        Progress::PreferenceHelper::SetLastLevel(5);
+        Progress::PreferenceHelper::SetLastStageNumber(100);
+        Services::G::SetProfileService(std::make_shared<Progress::ProfileService>());
+        Services::G::ProfileService()->PassTutorial();
+        Engine::Node::create("SoundManager")->addComponent<Screens::SoundManager>();
+        controller = &Core::GameWorldLayout::Create(nullptr);
+        app.frame(1.f / 30);
+    }
+    ~World() {
+        Services::G::Reset();
+        Analytics::TrackingManager::Reset();
+        Engine::AudioClips::clear();
+        Engine::Resources::setRoot(previousRoot);
+        std::filesystem::remove_all(folder);
+    }
+    Engine::Vec3 screenPointOf(int order) const {
+        for (const auto& cell : controller->HistoryPanel())
+            if (cell->OrderNum() == order)
+                return Engine::Camera::main()->worldToScreenPoint(cell->node().position());
+        return {};
+    }
+
+    const std::filesystem::path previousRoot = Engine::Resources::root();
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zorvanta-bench-core-" + std::to_string(::getpid()));
+    Engine::HeadlessBackend backend;
+    Engine::App app{backend};
+    Core::GameController* controller = nullptr;
+};
+
+void StartLargestStage(benchmark::State& state) {
+    World world;
+    for (auto _ : state) {
+        world.controller->startGame();
+        state.PauseTiming();
+        world.app.frame(1.f / 30); // sweeps the tweens of the stage just replaced
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartLargestStage)->Unit(benchmark::kMicrosecond);
+
+// The finger moves back and forth between the last two cells of a 47-cell line: each touch cuts
+// the line back by one cell or extends it again.
+void TouchOnLongLine(benchmark::State& state) {
+    World world;
+    for (int i = 0; i < 60; ++i)
+        world.app.frame(1.f / 30); // the stage appears and becomes playable
+    for (int order = 2; order < Columns * Rows; ++order) {
+        // Cells are found by the controller under the finger; walk the serpentine.
+        const int row = (order - 1) / Columns, along = (order - 1) % Columns;
+        const int column = row % 2 == 0 ? along : Columns - 1 - along;
+        world.controller->handleTouch(
+            Engine::Camera::main()->worldToScreenPoint({float(column), float(row), 0}));
+    }
+    const Engine::Vec3 last = world.screenPointOf(47), beforeLast = world.screenPointOf(46);
+    bool back = true;
+    for (auto _ : state) {
+        world.controller->handleTouch(back ? beforeLast : last);
+        back = !back;
+    }
+    if (world.controller->HistoryPanel().size() < 46) state.SkipWithError("the line was not drawn");
+}
+BENCHMARK(TouchOnLongLine);
+
+} // namespace
