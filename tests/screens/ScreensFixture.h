@@ -13,8 +13,10 @@
 #include "framework/DialogManager.h"
 #include "framework/SceneManager.h"
 #include "framework/Settings.h"
+#include "progress/PreferenceHelper.h"
 #include "screens/ScreensRegistry.h"
 #include "screens/sound/Audio.h"
+#include "screens/widgets/XText.h"
 #include "services/Entrance.h"
 #include "services/G.h"
 #include "services/NullAdsService.h"
@@ -129,6 +131,22 @@ protected:
             app.frame(frameTime);
     }
     static FakeAds& ads() { return *FakeAds::last; }
+
+    // From a first start to the game screen at a stored stage, the stage's cells shown.
+    void playStage(Progress::StageMode mode, int level, int stage) {
+        Progress::PreferenceHelper::SetLastPlayMode(mode);
+        Progress::PreferenceHelper::SetLastLevel(level);
+        Progress::PreferenceHelper::SetLastStageNumber(stage);
+        startUp();
+        tap("PlayBt");
+        wait(2);
+    }
+    // The text an XText of that name shows.
+    std::string textOf(const std::string& name) {
+        Engine::Node* node = find(name);
+        auto* text = node ? node->getComponent<Screens::XText>() : nullptr;
+        return text ? text->Value() : "<no " + name + ">";
+    }
 
     std::string sceneName() { return app.activeScene().name(); }
     static Framework::SceneController* screen() { return Framework::SceneManager::GetInstance()->Current(); }
