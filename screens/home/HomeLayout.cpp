@@ -27,8 +27,8 @@ RectTransform& rectOf(Engine::Component& c) {
 
 // A finished little stage under the title: a 3 x 3 board with its line, as a taste of the game.
 void illustration(Node& parent) {
-    auto& board = Engine::Ui::UiBuilder::rect(parent, "Board", {520, 520});
-    Kit::place(board, {0.5f, 0.5f}, {0, 170});
+    auto& board = Engine::Ui::UiBuilder::rect(parent, "Board", {440, 440});
+    Kit::place(board, {0.5f, 0.5f}, {0, 150});
     struct Piece {
         int col, row;
         const char* art;
@@ -41,19 +41,19 @@ void illustration(Node& parent) {
         {0, 2, "route_corner", -90}, {1, 2, "route_straight", 90}, {2, 2, "route_half", 90}};
     const Engine::Color color = Core::ColorUtil::GetStageColor(Progress::StageMode::Beginner, 3);
     for (const Piece& p : pieces) {
-        const Vec2 at{(p.col - 1) * 172.f, (p.row - 1) * 172.f};
+        const Vec2 at{(p.col - 1) * 146.f, (p.row - 1) * 146.f};
         auto& cell =
-            Engine::Ui::UiBuilder::image(board.node(), "Cell", Engine::Sprite{"cell"}, {160, 160}, color);
+            Engine::Ui::UiBuilder::image(board.node(), "Cell", Engine::Sprite{"cell"}, {136, 136}, color);
         cell.raycastTarget = false;
         rectOf(cell).anchoredPosition = at;
-        auto& route = Engine::Ui::UiBuilder::image(board.node(), "Route", Engine::Sprite{p.art}, {172, 172},
+        auto& route = Engine::Ui::UiBuilder::image(board.node(), "Route", Engine::Sprite{p.art}, {146, 146},
                                                    Engine::Color{1, 1, 1, 0.92f});
         route.raycastTarget = false;
         rectOf(route).anchoredPosition = at;
         route.node().setLocalRotation(p.angle);
     }
-    auto& start = Kit::icon(board.node(), "Start", "circle", 74, Engine::Color{1, 1, 1, 1});
-    rectOf(start).anchoredPosition = {-172, -172};
+    auto& start = Kit::icon(board.node(), "Start", "circle", 64, Engine::Color{1, 1, 1, 1});
+    rectOf(start).anchoredPosition = {-146, -146};
 }
 
 XButton& roundButton(Node& parent, const std::string& name, float x, Engine::Color color,
@@ -76,7 +76,7 @@ Node* Home(Node* parent) {
     home->_bg = &Kit::backdrop(root, "Background", Kit::Paper);
 
     auto& title = Kit::caption(root, "Title", "Zorvanta", Kit::TitleSize, {1000, 200}, Kit::Ink, true);
-    Kit::place(rectOf(title), {0.5f, 1}, {0, -360});
+    Kit::place(rectOf(title), {0.5f, 1}, {0, -220});
     auto& tagline =
         Kit::caption(title.node(), "Tagline", "One line. Every cell.", Kit::BodySize, {1000, 80}, Kit::Ink);
     Kit::paint(tagline, Role::SubText);

@@ -29,14 +29,14 @@ Node* Info(Node* parent) {
     auto* dialog = root.addComponent<Screens::Info>();
     Node& panel = Kit::dialogFrame(root, *dialog, {820, 920}).panel->node();
 
-    auto& halo = Kit::panel(panel, "Halo", {300, 300}, Kit::Gold, 150, {0.5f, 1}, {0, -210});
+    auto& halo = Kit::panel(panel, "Halo", {300, 300}, Kit::Gold, 150, {0.5f, 1}, {0, -90});
     halo.setColor(Kit::Gold.withAlpha(0.22f));
     halo.raycastTarget = false;
     auto& icon = Kit::icon(halo.node(), "Icon", "", 200, Kit::Gold);
     dialog->Icon = icon.node().addComponent<XImage>(&icon);
 
     XText& message = Kit::xtext(panel, "MessageText", "", 70, {740, 240}, Role::Text, true);
-    Kit::place(rectOf(message), {0.5f, 0.5f}, {0, -70});
+    Kit::place(rectOf(message), {0.5f, 0.5f}, {0, -50});
     dialog->MessageText = &message;
 
     XButton& ok = Kit::themedButton(panel, "OKButton", {480, 170}, true, "tick", "OK");

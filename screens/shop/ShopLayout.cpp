@@ -41,30 +41,30 @@ Node* shopItemRow(Node* parent) {
     row->Button = face.node().addComponent<XButton>(XButton::Layout{toolkit, &face, nullptr, ""});
     row->Background = &face;
 
-    auto& iconBack = Kit::panel(face.node(), "IconBack", {170, 170}, Engine::Color{1, 1, 1, 0.22f}, 85,
-                                {0, 0.5f}, {120, 0});
+    auto& iconBack = Kit::panel(face.node(), "IconBack", {150, 150}, Engine::Color{1, 1, 1, 0.22f}, 75,
+                                {0, 0.5f}, {36, 0});
     iconBack.raycastTarget = false;
-    auto& icon = Kit::icon(iconBack.node(), "Icon", "", 120, Kit::Paper);
+    auto& icon = Kit::icon(iconBack.node(), "Icon", "", 104, Kit::Paper);
     row->Icon = icon.node().addComponent<XImage>(&icon);
 
     auto& name =
-        Kit::caption(face.node(), "NameText", "", 58, {420, 80}, Kit::Paper, true, Engine::TextAlign::Left);
-    Kit::place(rectOf(name), {0, 0.5f}, {240, 18});
+        Kit::caption(face.node(), "NameText", "", 56, {400, 80}, Kit::Paper, true, Engine::TextAlign::Left);
+    Kit::place(rectOf(name), {0, 0.5f}, {220, 18});
     rectOf(name).pivot = {0, 0.5f};
     row->NameText = name.node().addComponent<XText>(&name);
     row->_nameLaidOutY = 18;
 
     auto& info = Kit::caption(face.node(), "InfoText", "Watch a video", 38, {420, 60},
                               Engine::Color{1, 1, 1, 0.85f}, false, Engine::TextAlign::Left);
-    Kit::place(rectOf(info), {0, 0.5f}, {240, -48});
+    Kit::place(rectOf(info), {0, 0.5f}, {220, -48});
     rectOf(info).pivot = {0, 0.5f};
     row->InfoText = info.node().addComponent<XText>(&info);
     row->InfoText->SetValue(info.text);
     info.node().setActive(false);
 
-    auto& adsBack = Kit::panel(face.node(), "AdsIcon", {120, 120}, Kit::Paper, 60, {1, 0.5f}, {-100, 0});
+    auto& adsBack = Kit::panel(face.node(), "AdsIcon", {110, 110}, Kit::Paper, 55, {1, 0.5f}, {-40, 0});
     adsBack.raycastTarget = false;
-    auto& ads = Kit::icon(adsBack.node(), "Video", "video", 72, Kit::Ink);
+    auto& ads = Kit::icon(adsBack.node(), "Video", "video", 66, Kit::Ink);
     row->AdsIcon = adsBack.node().addComponent<XImage>(&ads);
     adsBack.node().setActive(false);
     return &face.node();
@@ -76,7 +76,7 @@ Node* Shop(Node* parent) {
     Framework::Template::Add(shopItemTemplate, [](Node* p) { return shopItemRow(p); });
     Node& root = Kit::canvas(parent, "Shop", 0);
     auto* dialog = root.addComponent<Screens::Shop>();
-    Node& panel = Kit::dialogFrame(root, *dialog, {920, 1240}).panel->node();
+    Node& panel = Kit::dialogFrame(root, *dialog, {920, 1020}).panel->node();
     Kit::heading(panel, "Title", "Shop");
 
     XButton& close = Kit::themedButton(panel, "CloseBt", {120, 120}, false, "close", "", 60);
@@ -94,7 +94,7 @@ Node* Shop(Node* parent) {
     rectOf(count).pivot = {0, 0.5f};
     dialog->HintText = &count;
 
-    auto& rows = Ui::rect(panel, "Rows", {880, 700});
+    auto& rows = Ui::rect(panel, "Rows", {880, 520});
     Kit::place(rows, {0.5f, 1}, {0, -360});
     rows.pivot = {0.5f, 1};
     auto* layout = rows.node().addComponent<GridLayout>();
