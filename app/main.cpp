@@ -2,7 +2,6 @@
 // off-screen one), builds the sounds and the first scene, and runs the frame loop or a script.
 
 #include "app/CommandLine.h"
-#include "app/DemoScene.h"
 
 #include "engine/App.h"
 #include "engine/AudioClips.h"
@@ -16,6 +15,9 @@
 #include "framework/Settings.h"
 #include "framework/XRandom.h"
 #include "progress/StateReport.h"
+#include "screens/BackButton.h"
+#include "screens/ScreensRegistry.h"
+#include "services/Entrance.h"
 
 #include <SDL.h>
 
@@ -70,9 +72,10 @@ int play(const CommandLine& cl, Engine::SdlRunner::Clock::time_point start) {
         Engine::AudioClips::add(std::move(clip));
     Engine::App app(backend);
     Engine::SdlRunner runner(backend, app, cl.fixedStep, start);
-    // The first scene. The game's start-up scene replaces the demo when it lands.
-    app.registerScene("Demo", DemoScene::build);
-    app.loadScene("Demo");
+    Screens::RegisterAll(app);
+    Services::Entrance::RegisterStartupScene(app);
+    runner.setBackHandler(&Screens::BackButton::Press);
+    app.loadScene(Services::Entrance::SceneName);
     if (cl.script.empty())
         runner.run();
     else
