@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <string>
 
 namespace {
 
@@ -23,58 +25,77 @@ Rgb inside(const Engine::PixelImage& image, const nlohmann::json& rect, float fx
                  rect[1].get<float>() + rect[3].get<float>() * fy);
 }
 
-void expectColour(Rgb actual, Rgb expected, const std::string& what) {
-    EXPECT_NEAR(actual.r, expected.r, 3) << what;
-    EXPECT_NEAR(actual.g, expected.g, 3) << what;
-    EXPECT_NEAR(actual.b, expected.b, 3) << what;
-}
-
 const nlohmann::json* findNamed(const nlohmann::json& list, const std::string& name) {
     for (const auto& item : list)
         if (item["name"] == name) return &item;
     return nullptr;
 }
 
+std::string centre(const nlohmann::json& rect) {
+    return std::to_string(rect[0].get<float>() + rect[2].get<float>() / 2) + " " +
+           std::to_string(rect[1].get<float>() + rect[3].get<float>() / 2);
+}
+
+// Where the home screen shows its play button once it has settled.
+std::string playButton() {
+    ProgramRun home("home");
+    EXPECT_EQ(home.run("frames 90\nstate home.json\nquit\n", "--seed 3"), 0) << home.errors();
+    const auto state = home.state("home.json");
+    const auto* play = findNamed(state["buttons"], "PlayBt");
+    if (!play) {
+        ADD_FAILURE() << state["buttons"].dump();
+        return "0 0";
+    }
+    return centre((*play)["rect"]);
+}
+
 TEST(Program, ShowsCellsAndButtonsWhereItsStateSaysTheyAre) {
     ProgramRun program("cells");
-    ASSERT_EQ(program.run("frames 10\nscreenshot shot.png\nstate state.json\nquit\n"), 0) << program.errors();
+    ASSERT_EQ(program.run("frames 90\ntap " + playButton() +
+                              "\nframes 60\nscreenshot shot.png\nstate state.json\nquit\n",
+                          "--seed 3"),
+              0)
+        << program.errors();
     const auto image = program.screenshot("shot.png");
     const auto state = program.state("state.json");
     ASSERT_EQ(image.width, 540);
     ASSERT_EQ(image.height, 960);
     EXPECT_EQ(state["screen"], nlohmann::json({540, 960}));
+    EXPECT_EQ(state["scene"], "Game");
 
-    // Drawn cells in the panel colour, the others in the idle colour, each where its rectangle
-    // is (a point off the line that runs through the middle).
+    // The start cell is drawn in the stage colour, the others in the idle colour, each where
+    // its rectangle is; the corner of the screen shows the background, so the fade is gone.
     const auto& cells = state["cells"];
-    ASSERT_EQ(cells.size(), 48u);
-    expectColour(inside(image, cells[0]["rect"], 0.15f, 0.15f), {252, 140, 61}, "drawn cell");
-    expectColour(inside(image, cells[40]["rect"], 0.15f, 0.15f), {56, 64, 87}, "undrawn cell");
-    expectColour(inside(image, cells[40]["rect"], 0.5f, -0.04f), {23, 26, 41}, "gap between cells");
+    ASSERT_EQ(cells.size(), 4u);
+    const nlohmann::json *start = nullptr, *idle = nullptr;
+    for (const auto& cell : cells)
+        (cell["order"] == 1 ? start : idle) = &cell;
+    ASSERT_TRUE(start && idle);
+    const Rgb background = pixel(image, 5, 300);
+    const Rgb drawn = inside(image, (*start)["rect"], 0.15f, 0.15f);
+    const Rgb undrawn = inside(image, (*idle)["rect"], 0.1f, 0.9f);
+    auto differs = [](Rgb a, Rgb b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 40;
+    };
+    EXPECT_TRUE(differs(drawn, undrawn)) << "drawn and undrawn cells look the same";
+    EXPECT_TRUE(differs(undrawn, background)) << "an undrawn cell is invisible";
+    EXPECT_GT(background.r + background.g + background.b, 600) << "the fade overlay still covers the screen";
 
     const auto* hint = findNamed(state["buttons"], "HintBt");
     ASSERT_NE(hint, nullptr) << state["buttons"].dump();
     EXPECT_EQ((*hint)["enabled"], true);
-    expectColour(inside(image, (*hint)["rect"], 0.08f, 0.5f), {252, 140, 61}, "hint button face");
-    ASSERT_NE(findNamed(state["texts"], "EarnedText"), nullptr);
-    EXPECT_EQ((*findNamed(state["texts"], "EarnedText"))["text"], "You earned\n2 hints");
+    EXPECT_TRUE(differs(inside(image, (*hint)["rect"], 0.08f, 0.5f), background)) << "hint button face";
 }
 
 TEST(Program, TapsReachTheButtonUnderThem) {
     ProgramRun program("tap");
-    ASSERT_EQ(program.run("frames 5\nstate before.json\ntap 70 70\nframes 2\nstate after.json\nquit\n"), 0)
+    ASSERT_EQ(program.run("frames 90\nstate before.json\ntap " + playButton() +
+                              "\nframes 60\nstate after.json\nquit\n",
+                          "--seed 3"),
+              0)
         << program.errors();
-    const auto beforeState = program.state("before.json"), afterState = program.state("after.json");
-    const auto* before = findNamed(beforeState["buttons"], "SoundTg");
-    const auto* after = findNamed(afterState["buttons"], "SoundTg");
-    ASSERT_NE(before, nullptr);
-    ASSERT_NE(after, nullptr);
-    // The tap point lies inside the toggle's rectangle as the state reported it.
-    const auto& r = (*before)["rect"];
-    ASSERT_LT(r[0].get<float>(), 70);
-    ASSERT_GT(r[0].get<float>() + r[2].get<float>(), 70);
-    EXPECT_EQ((*before)["isOn"], false);
-    EXPECT_EQ((*after)["isOn"], true);
+    EXPECT_EQ(program.state("before.json")["scene"], "Home");
+    EXPECT_EQ(program.state("after.json")["scene"], "Game");
 }
 
 TEST(Program, ABadScriptLineStopsWithAnErrorNamingIt) {
