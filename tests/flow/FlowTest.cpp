@@ -1,0 +1,169 @@
+#include "ProgramRun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+
+using nlohmann::json;
+
+namespace {
+
+// A person's session, grown a step at a time. Every step replays the whole script in a fresh
+// run (fixed steps and a fixed seed make it repeat exactly) and reads the state written at its
+// end, so the next taps can aim at what the program shows.
+class Session {
+public:
+    // Appends commands, runs everything so far and returns the state at the end.
+    json then(const std::string& commands) {
+        _script << commands << "\n";
+        const std::string name = "s" + std::to_string(++_steps) + ".json";
+        _run = std::make_unique<ProgramRun>("flow-" + std::to_string(_steps));
+        const int code = _run->run(_script.str() + "state " + name + "\nquit\n");
+        EXPECT_EQ(code, 0) << _run->errors();
+        return _run->state(name);
+    }
+
+    static std::string tap(const json& state, const std::string& button) {
+        const json* found = nullptr;
+        const float width = state["screen"][0];
+        for (const json& b : state["buttons"]) {
+            const float x = b["rect"][0].get<float>() + b["rect"][2].get<float>() / 2;
+            if (b["name"] == button && x > 0 && x < width) found = &b;
+        }
+        if (!found) {
+            ADD_FAILURE() << "no button " << button << " in " << state["buttons"].dump();
+            return "";
+        }
+        const json& r = (*found)["rect"];
+        return "tap " + std::to_string(r[0].get<float>() + r[2].get<float>() / 2) + " " +
+               std::to_string(r[1].get<float>() + r[3].get<float>() / 2);
+    }
+
+    // A finger through every cell in solution order.
+    static std::string solve(const json& state) {
+        std::vector<json> cells(state["cells"].begin(), state["cells"].end());
+        std::sort(cells.begin(), cells.end(),
+                  [](const json& a, const json& b) { return a["order"] < b["order"]; });
+        std::string out;
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const json& r = cells[i]["rect"];
+            const std::string at = std::to_string(r[0].get<float>() + r[2].get<float>() / 2) + " " +
+                                   std::to_string(r[1].get<float>() + r[3].get<float>() / 2);
+            out += (i == 0 ? "down " : "move ") + at + "\n";
+            if (i + 1 == cells.size()) out += "up " + at + "\n";
+        }
+        return out;
+    }
+
+    ProgramRun& last() { return *_run; }
+
+private:
+    std::ostringstream _script;
+    std::unique_ptr<ProgramRun> _run;
+    int _steps = 0;
+};
+
+struct Rgb {
+    int r, g, b;
+    int distance(Rgb o) const { return std::abs(r - o.r) + std::abs(g - o.g) + std::abs(b - o.b); }
+};
+
+// The colour at a point of a rectangle [x, y, w, h], given as fractions of its size.
+Rgb colourIn(const Engine::PixelImage& image, const json& rect, float fx, float fy) {
+    const uint8_t* p = image.at(static_cast<int>(rect[0].get<float>() + rect[2].get<float>() * fx),
+                                static_cast<int>(rect[1].get<float>() + rect[3].get<float>() * fy));
+    return {p[0], p[1], p[2]};
+}
+
+const json& cellOfOrder(const json& state, int order) {
+    for (const json& cell : state["cells"])
+        if (cell["order"] == order) return cell;
+    static const json none;
+    ADD_FAILURE() << "no cell " << order;
+    return none;
+}
+
+std::string output(const std::string& command) {
+    std::array<char, 4096> buffer{};
+    std::string text;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    while (pipe && fgets(buffer.data(), buffer.size(), pipe.get()))
+        text += buffer.data();
+    return text;
+}
+
+TEST(Flow, FirstRunThroughTwoStagesTheLevelListAndBackHome) {
+    Session s;
+    json state = s.then("frames 60");
+    ASSERT_EQ(state["scene"], "Home");
+
+    state = s.then(Session::tap(state, "PlayBt") + "\nwait 2\nscreenshot tutorial.png");
+    ASSERT_EQ(state["scene"], "Game");
+    EXPECT_EQ(state["game"]["level"], "Beginner_1_1");
+    EXPECT_EQ(state["hints"], 10);
+    {
+        // The start cell is drawn in its stage colour where the state says it is, and the fade
+        // of the scene change is gone.
+        const auto shot = s.last().screenshot("tutorial.png");
+        const Rgb background{246, 241, 231}, fade{18, 20, 28};
+        const Rgb start = colourIn(shot, cellOfOrder(state, 1)["rect"], 0.5f, 0.5f);
+        EXPECT_GT(start.distance(background), 120);
+        EXPECT_GT(start.distance(fade), 120);
+        EXPECT_LT(colourIn(shot, json::array({0, 0, 540, 960}), 0.5f, 0.98f).distance(background), 30);
+    }
+
+    state = s.then(Session::solve(state) + "wait 2.5");
+    EXPECT_EQ(state["dialogs"], json::array({"LevelComplete"}));
+    EXPECT_EQ(state["game"]["state"], "Complete");
+
+    state = s.then(Session::tap(state, "ContinueBt") + "\nwait 2");
+    EXPECT_EQ(state["dialogs"], json::array());
+    EXPECT_EQ(state["game"]["level"], "Beginner_1_2");
+    EXPECT_EQ(state["game"]["state"], "Play");
+
+    state = s.then(Session::tap(state, "PauseBt") + "\nwait 1");
+    EXPECT_EQ(state["dialogs"], json::array({"Pause"}));
+    EXPECT_EQ(state["game"]["state"], "Pause");
+
+    state = s.then(Session::tap(state, "SelectLevelBt") + "\nwait 2");
+    ASSERT_EQ(state["scene"], "LevelSelect");
+
+    state = s.then(Session::tap(state, "LevelPanel1") + "\nwait 1");
+    EXPECT_EQ(state["dialogs"], json::array({"StageNumberSelect"}));
+
+    state = s.then(Session::tap(state, "StageNumber3") + "\nwait 2");
+    ASSERT_EQ(state["scene"], "Game");
+    EXPECT_EQ(state["game"]["level"], "Beginner_1_3");
+
+    state = s.then(Session::solve(state) + "wait 2.5");
+    EXPECT_EQ(state["dialogs"], json::array({"LevelComplete"}));
+
+    state = s.then(Session::tap(state, "HomeBt") + "\nwait 2\nscreenshot home.png");
+    EXPECT_EQ(state["scene"], "Home");
+    EXPECT_EQ(state["dialogs"], json::array());
+    {
+        // Home is fully shown again: the play button's coral face, not the fade or a dialog's veil.
+        const auto shot = s.last().screenshot("home.png");
+        for (const json& b : state["buttons"]) {
+            if (b["name"] != "PlayBt") continue;
+            EXPECT_LT(colourIn(shot, b["rect"], 0.5f, 0.1f).distance({235, 107, 86}), 40);
+        }
+    }
+
+    const json stored = json::parse(output(std::string("'") + ZORVANTA_BINARY + "' state --data-dir '" +
+                                           s.last().file("data").string() + "' 2>/dev/null"));
+    const json& level1 = stored["modes"]["Beginner"]["levels"][0];
+    EXPECT_EQ(level1["completedStages"], json::array({1, 3}));
+    EXPECT_EQ(level1["unlockedMaxStage"], 6);
+    EXPECT_EQ(stored["preferences"]["HintCount"], 12);
+    EXPECT_TRUE(stored["profile"]["IsPlayTutorial"].get<bool>());
+    EXPECT_EQ(stored["errors"], json::array());
+}
+
+} // namespace
