@@ -89,6 +89,24 @@ const json& cellOfOrder(const json& state, int order) {
     return none;
 }
 
+int whitePixelsOverCells(const Engine::PixelImage& image, const json& state) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const json& cell : state["cells"]) {
+        const json& r = cell["rect"];
+        x0 = std::min(x0, r[0].get<float>());
+        y0 = std::min(y0, r[1].get<float>());
+        x1 = std::max(x1, r[0].get<float>() + r[2].get<float>());
+        y1 = std::max(y1, r[1].get<float>() + r[3].get<float>());
+    }
+    int white = 0;
+    for (int y = std::max(0, int(y0)); y < std::min(image.height, int(y1)); ++y)
+        for (int x = std::max(0, int(x0)); x < std::min(image.width, int(x1)); ++x) {
+            const uint8_t* p = image.at(x, y);
+            if (p[0] >= 252 && p[1] >= 252 && p[2] >= 252) ++white;
+        }
+    return white;
+}
+
 std::string output(const std::string& command) {
     std::array<char, 4096> buffer{};
     std::string text;
@@ -116,6 +134,8 @@ TEST(Flow, FirstRunThroughTwoStagesTheLevelListAndBackHome) {
         EXPECT_GT(start.distance(background), 120);
         EXPECT_GT(start.distance(fade), 120);
         EXPECT_LT(colourIn(shot, json::array({0, 0, 540, 960}), 0.5f, 0.98f).distance(background), 30);
+        // The tutorial hand (white, the only pure white over the grid) points into the grid.
+        EXPECT_GT(whitePixelsOverCells(shot, state), 200);
     }
 
     state = s.then(Session::solve(state) + "wait 2.5");
