@@ -12,6 +12,7 @@
 #include "screens/shop/Shop.h"
 #include "screens/shop/ShopItemList.h"
 #include "screens/stagenumber/StageNumberSelect.h"
+#include "screens/widgets/XText.h"
 
 #include <fstream>
 
@@ -55,10 +56,12 @@ TEST_F(ScreensTest, AHintSpendsOneAndThePoppedCountFollows) {
 
 TEST_F(ScreensTest, TheLevelCompleteDialogStoresTheNextStageButShowsTheCompletedOne) {
     playStage(StageMode::Expert, 2, 37);
-    show(C::Dialogs::LevelCompleted, completed(StageMode::Expert, 2, 37));
+    auto* dialog = dynamic_cast<Screens::LevelComplete*>(
+        show(C::Dialogs::LevelCompleted, completed(StageMode::Expert, 2, 37)));
+    ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(PreferenceHelper::LastStageNumber(), 38);
-    EXPECT_EQ(textOf("LevelName"), "Level 2 - 37");
-    EXPECT_EQ(textOf("StageModeName"), "Expert");
+    EXPECT_EQ(dialog->LevelName->Value(), "Level 2 - 37");
+    EXPECT_EQ(dialog->StageModeName->Value(), "Expert");
     EXPECT_FALSE(find("NextBt")) << "hidden until the star has grown";
     wait(1.3f);
     EXPECT_TRUE(find("NextBt"));
