@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "screens/LayoutKit.h"
 #include "screens/game/Game.h"
+#include "screens/widgets/JumpScale.h"
 #include "screens/widgets/XButton.h"
 #include "screens/widgets/XText.h"
 
@@ -76,6 +77,8 @@ Node* Game(Node* parent) {
     Kit::place(rectOf(free), {0.5f, 0}, {200, 50});
     rectOf(free).pivot = {0.5f, 0};
     screen->FreehintBt = &free;
+    // Free hints draw the eye now and then.
+    free.node().addComponent<JumpScale>(free.node().find("Icon"));
 
     screen->_stageError = &stageError(hud);
     return &hud;

@@ -8,6 +8,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "screens/LayoutKit.h"
 #include "screens/home/Home.h"
+#include "screens/widgets/JumpScale.h"
 #include "screens/widgets/XButton.h"
 #include "screens/widgets/XToggle.h"
 
@@ -89,6 +90,7 @@ Node* Home(Node* parent) {
     XButton& play = Kit::themedButton(root, "PlayBt", {640, 210}, true, "play", "PLAY");
     Kit::place(rectOf(play), {0.5f, 0}, {0, 620});
     home->PlayBt = &play;
+    play.node().addComponent<JumpScale>(play.node().find("Icon"));
     home->LeaderboardBt = &roundButton(root, "LeaderboardBt", -345, Kit::Blue, "trophy", "Ranks");
     home->ShopBt = &roundButton(root, "ShopBt", -115, Kit::Orange, "cart", "Shop");
     home->RateBt = &roundButton(root, "RateBt", 115, Kit::Pink, "star", "Rate");

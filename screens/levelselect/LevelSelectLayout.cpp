@@ -76,7 +76,7 @@ Node* levelPanel(Node* parent) {
 
     StarPanel& stars = starPanel(face.node(), "StarPanel", 64, 50, Role::Text, &Kit::Paper);
     stars._disableColor = Engine::Color{1, 1, 1, 0.4f};
-    Kit::place(rectOf(stars), {1, 0.5f}, {-190, 0});
+    Kit::place(rectOf(stars), {1, 0.5f}, {-230, 0});
     rectOf(stars).pivot = {0.5f, 0.5f};
     panel->Stars = &stars;
 
@@ -131,6 +131,7 @@ Node* LevelSelect(Node* parent) {
     Kit::place(rectOf(modeName), {0.5f, 1}, {0, -120});
     screen->ModeName = &modeName;
     StarPanel& stars = starPanel(root, "StarPanel", 64, 54, Role::SubText);
+    stars._disableColor = ThemePaint::ColorOf(Role::SubText).withAlpha(0.5f);
     Kit::place(rectOf(stars), {0.5f, 1}, {0, -230});
     screen->StarPanel = &stars;
 

@@ -52,13 +52,15 @@ Node* stageNumberCell(Node* parent) {
     cell->_starImage = &star;
 
     using C = ThemePaint;
-    cell->_lockColor = C::ColorOf(Role::Locked);
-    cell->_numberLockColor = C::ColorOf(Role::SubText);
-    cell->_unlockColor = C::ColorOf(Role::Panel);
+    // Locked numbers recede into the background; open ones take a tint of the accent that passed
+    // ones carry in full.
+    cell->_lockColor = C::ColorOf(Role::Locked).withAlpha(0.4f);
+    cell->_numberLockColor = C::ColorOf(Role::SubText).withAlpha(0.6f);
+    cell->_unlockColor = C::ColorOf(Role::Accent).withAlpha(0.3f);
     cell->_numberUnlockColor = C::ColorOf(Role::Text);
     cell->_passColor = C::ColorOf(Role::Accent);
     cell->_numberPassColor = C::ColorOf(Role::AccentText);
-    cell->_starEmptyColor = C::ColorOf(Role::SubText).withAlpha(0.45f);
+    cell->_starEmptyColor = C::ColorOf(Role::Text).withAlpha(0.3f);
     return &face.node();
 }
 
