@@ -184,6 +184,11 @@ void Game::goToPause() {
     });
 }
 
+void Game::onBackPressed() {
+    auto* game = Core::GameController::Instance();
+    if (game && game->CurrentState() != Core::GameController::State::Complete) goToPause();
+}
+
 void Game::showInterstitialAds(float waitSeconds) {
     _isInterstitialAdsClose = false;
     Framework::SceneManager::GetInstance()->ShowLoading();

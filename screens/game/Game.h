@@ -38,8 +38,8 @@ public:
     // Seconds the stage error stays before the screen goes back to the level select screen.
     static constexpr float StageErrorSeconds = 1.5f;
 
-    // Back pauses the stage.
-    void onBackPressed() override { goToPause(); }
+    // Back pauses the stage being played (not one already complete, whose dialog is coming).
+    void onBackPressed() override;
 
 protected:
     void initialize() override;

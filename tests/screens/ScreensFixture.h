@@ -1,8 +1,11 @@
 #pragma once
 
 #include "analytics/TrackingManager.h"
+#include "core/Panel.h"
+#include "core/PanelTemplate.h"
 #include "engine/App.h"
 #include "engine/AudioClips.h"
+#include "engine/Camera.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -23,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -140,6 +144,24 @@ protected:
         startUp();
         tap("PlayBt");
         wait(2);
+    }
+    // A finger through the shown stage's cells in the order of its stored solution.
+    void solveStage() {
+        std::vector<Core::Panel*> panels;
+        app.forEachRoot([&](Engine::Node& root) {
+            for (Core::Panel* p : root.getComponentsInChildren<Core::Panel>())
+                if (p->node().tag() == Core::PanelTemplate::Tag) panels.push_back(p);
+        });
+        std::sort(panels.begin(), panels.end(),
+                  [](const Core::Panel* a, const Core::Panel* b) { return a->OrderNum() < b->OrderNum(); });
+        for (size_t i = 0; i < panels.size(); ++i) {
+            const Engine::Vec3 at = Engine::Camera::main()->worldToScreenPoint(panels[i]->node().position());
+            app.input().report(1, {at.x, at.y},
+                               i == 0 ? Engine::TouchPhase::Began : Engine::TouchPhase::Moved);
+            app.frame(frameTime);
+        }
+        app.input().report(1, {0, 0}, Engine::TouchPhase::Ended);
+        app.frame(frameTime);
     }
     // The text an XText of that name shows.
     std::string textOf(const std::string& name) {

@@ -176,11 +176,17 @@ TEST_F(ScreensTest, TheBackButtonClosesOrPausesAndOnHomeDoesNothing) {
     EXPECT_TRUE(dialogs().empty());
     EXPECT_NE(game().CurrentState(), Core::GameController::State::Pause);
 
-    show(C::Dialogs::LevelCompleted, completed(StageMode::Beginner, 1, 1));
-    wait(0.6f);
+    solveStage();
+    ASSERT_EQ(game().CurrentState(), Core::GameController::State::Complete);
+    Screens::BackButton::Press();
+    EXPECT_EQ(game().CurrentState(), Core::GameController::State::Complete)
+        << "a finished stage is not paused";
+    wait(1.5f);
+    ASSERT_NE(topDialog<Screens::LevelComplete>(), nullptr);
     Screens::BackButton::Press();
     wait(0.6f);
     EXPECT_NE(topDialog<Screens::LevelComplete>(), nullptr) << "it has no close button";
+    EXPECT_EQ(dialogs().size(), 1u);
 }
 
 TEST_F(ScreensTest, AStageThatCannotBeLoadedShowsAMessageAndGoesBackToTheLevels) {
