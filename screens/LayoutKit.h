@@ -100,7 +100,6 @@ inline constexpr Engine::Color Pink{0.91f, 0.40f, 0.55f};
 inline constexpr Engine::Color Purple{0.56f, 0.43f, 0.93f};
 inline constexpr Engine::Color Gold{1.00f, 0.80f, 0.25f};
 inline constexpr Engine::Color Ink{0.16f, 0.18f, 0.24f};
-inline constexpr Engine::Color Mute{0.55f, 0.58f, 0.66f};
 inline constexpr Engine::Color Paper{1, 1, 1};
 inline constexpr Engine::Color Dim{0.05f, 0.06f, 0.10f, 0.62f};
 

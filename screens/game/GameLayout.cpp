@@ -40,8 +40,8 @@ Node& stageError(Node& hud) {
     auto& card = Kit::panel(hud, "StageError", {880, 300}, Kit::Paper, 48, {0.5f, 0.5f}, {0, 0});
     Kit::paint(card, Role::Panel);
     auto& text =
-        Kit::caption(card.node(), "Message", "This stage could not be loaded.\nBack to the levels...",
-                     Kit::BodySize, {820, 240}, Kit::Ink, true);
+        Kit::caption(card.node(), "Message", "This stage could not be loaded.\nBack to the levels...", 46,
+                     {860, 240}, Kit::Ink, true);
     Kit::paint(text, Role::Text);
     card.node().setActive(false);
     return card.node();
