@@ -26,6 +26,8 @@ TEST_F(ScreensTest, AnInfoDialogNamesTheHintsEarnedAndOkClosesIt) {
     EXPECT_TRUE(dialogs().empty());
     EXPECT_THROW(show(C::Dialogs::Info, std::make_shared<Screens::YesNo::YesNoDialogData>()), std::bad_cast);
     EXPECT_TRUE(dialogs().empty());
+    app.frame(frameTime);
+    EXPECT_EQ(find("Info"), nullptr) << "nothing of the refused dialog is left on screen";
 }
 
 TEST_F(ScreensTest, AYesNoAnswerReportsOnlyAYesAndClosesEitherWay) {
