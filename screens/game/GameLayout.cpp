@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "screens/LayoutKit.h"
 #include "screens/game/Game.h"
+#include "screens/game/HudArrangement.h"
 #include "screens/widgets/JumpScale.h"
 #include "screens/widgets/XButton.h"
 #include "screens/widgets/XText.h"
@@ -80,6 +81,8 @@ Node* Game(Node* parent) {
     // Free hints draw the eye now and then.
     free.node().addComponent<JumpScale>(free.node().find("Icon"));
 
+    hud.addComponent<HudArrangement>(
+        HudArrangement::Layout{screen->_camera, &rectOf(mode), &rectOf(level), &rectOf(hint), &rectOf(free)});
     screen->_stageError = &stageError(hud);
     return &hud;
 }
