@@ -3,14 +3,17 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 TEST_BUILD ?= build-test
 
-.PHONY: deps run build test bench clean format
+.PHONY: deps configure run build test bench clean format
 
 deps:
 	@scripts/install-deps
 
-build: deps
+configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
+
+# The program alone: tests and benchmarks are built by their own targets.
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target zorvanta
 
 run: build
 	$(BUILD)/app/zorvanta $(ARGS)
@@ -21,8 +24,9 @@ test: deps
 	@cmake --build $(TEST_BUILD) -j $(JOBS)
 	@cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: build
-	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+bench: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+	@for b in $(BUILD)/bench/bench_*; do if [ -x "$$b" ]; then echo "== $$b"; "$$b"; fi; done
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
