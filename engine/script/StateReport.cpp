@@ -33,6 +33,17 @@ nlohmann::json StateReport::topLeftRect(const Rect& r, float screenHeight) {
     return {r.x, screenHeight - (r.y + r.h), r.w, r.h};
 }
 
+namespace {
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Seen by a person: on the screen and not clipped away (the other pages of a paging view).
+bool visible(const Ui::UiTree::Entry& entry, const Rect& rect, Vec2 screen) {
+    return overlaps(rect, {0, 0, screen.x, screen.y}) && (!entry.clipped || overlaps(rect, entry.clip));
+}
+} // namespace
+
 nlohmann::json StateReport::collect(App& app) {
     const Vec2 screen = app.backend().screenSize();
     nlohmann::json state;
@@ -46,7 +57,9 @@ nlohmann::json StateReport::collect(App& app) {
         const Node& node = entry.graphic->node();
         const auto* rt = node.getComponent<Ui::RectTransform>();
         if (!rt || entry.alpha <= 0) continue;
-        const nlohmann::json rect = topLeftRect(rt->screenRect(), screen.y);
+        const Rect onScreen = rt->screenRect();
+        if (!visible(entry, onScreen, screen)) continue;
+        const nlohmann::json rect = topLeftRect(onScreen, screen.y);
         if (const auto* text = dynamic_cast<const Ui::Text*>(entry.graphic); text && !text->text.empty())
             texts.push_back({{"name", node.name()}, {"text", text->text}, {"rect", rect}});
         const auto* control = node.getComponent<Ui::Selectable>();

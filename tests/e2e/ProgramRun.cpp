@@ -40,3 +40,14 @@ nlohmann::json ProgramRun::state(const std::string& name) const {
     std::ifstream in(file(name));
     return nlohmann::json::parse(in);
 }
+
+std::string ProgramRun::centre(const nlohmann::json& rect) {
+    return std::to_string(rect[0].get<float>() + rect[2].get<float>() / 2) + " " +
+           std::to_string(rect[1].get<float>() + rect[3].get<float>() / 2);
+}
+
+std::optional<std::string> ProgramRun::tapOn(const nlohmann::json& state, const std::string& button) {
+    for (const auto& b : state["buttons"])
+        if (b["name"] == button) return "tap " + centre(b["rect"]);
+    return std::nullopt;
+}

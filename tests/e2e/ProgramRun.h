@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 // One run of the real program under a script, in a folder of its own: off-screen, fixed
@@ -21,6 +22,12 @@ public:
     std::filesystem::path file(const std::string& name) const { return _folder / name; }
     Engine::PixelImage screenshot(const std::string& name) const;
     nlohmann::json state(const std::string& name) const;
+
+    // "tap X Y" at the centre of the named button of a state report, or nothing when no such
+    // button is shown.
+    static std::optional<std::string> tapOn(const nlohmann::json& state, const std::string& button);
+    // "X Y", the centre of a [x, y, w, h] rectangle.
+    static std::string centre(const nlohmann::json& rect);
 
 private:
     std::filesystem::path _folder;

@@ -31,30 +31,22 @@ const nlohmann::json* findNamed(const nlohmann::json& list, const std::string& n
     return nullptr;
 }
 
-std::string centre(const nlohmann::json& rect) {
-    return std::to_string(rect[0].get<float>() + rect[2].get<float>() / 2) + " " +
-           std::to_string(rect[1].get<float>() + rect[3].get<float>() / 2);
-}
-
-// Where the home screen shows its play button once it has settled.
-std::string playButton() {
+// A tap on the home screen's play button once it has settled.
+std::string tapPlay() {
     ProgramRun home("home");
     EXPECT_EQ(home.run("frames 90\nstate home.json\nquit\n", "--seed 3"), 0) << home.errors();
     const auto state = home.state("home.json");
-    const auto* play = findNamed(state["buttons"], "PlayBt");
-    if (!play) {
-        ADD_FAILURE() << state["buttons"].dump();
-        return "0 0";
-    }
-    return centre((*play)["rect"]);
+    const auto tap = ProgramRun::tapOn(state, "PlayBt");
+    if (!tap) ADD_FAILURE() << state["buttons"].dump();
+    return tap.value_or("");
 }
 
 TEST(Program, ShowsCellsAndButtonsWhereItsStateSaysTheyAre) {
     ProgramRun program("cells");
-    ASSERT_EQ(program.run("frames 90\ntap " + playButton() +
-                              "\nframes 60\nscreenshot shot.png\nstate state.json\nquit\n",
-                          "--seed 3"),
-              0)
+    ASSERT_EQ(
+        program.run("frames 90\n" + tapPlay() + "\nframes 60\nscreenshot shot.png\nstate state.json\nquit\n",
+                    "--seed 3"),
+        0)
         << program.errors();
     const auto image = program.screenshot("shot.png");
     const auto state = program.state("state.json");
@@ -89,10 +81,10 @@ TEST(Program, ShowsCellsAndButtonsWhereItsStateSaysTheyAre) {
 
 TEST(Program, TapsReachTheButtonUnderThem) {
     ProgramRun program("tap");
-    ASSERT_EQ(program.run("frames 90\nstate before.json\ntap " + playButton() +
-                              "\nframes 60\nstate after.json\nquit\n",
-                          "--seed 3"),
-              0)
+    ASSERT_EQ(
+        program.run("frames 90\nstate before.json\n" + tapPlay() + "\nframes 60\nstate after.json\nquit\n",
+                    "--seed 3"),
+        0)
         << program.errors();
     EXPECT_EQ(program.state("before.json")["scene"], "Home");
     EXPECT_EQ(program.state("after.json")["scene"], "Game");

@@ -30,19 +30,9 @@ public:
     }
 
     static std::string tap(const json& state, const std::string& button) {
-        const json* found = nullptr;
-        const float width = state["screen"][0];
-        for (const json& b : state["buttons"]) {
-            const float x = b["rect"][0].get<float>() + b["rect"][2].get<float>() / 2;
-            if (b["name"] == button && x > 0 && x < width) found = &b;
-        }
-        if (!found) {
-            ADD_FAILURE() << "no button " << button << " in " << state["buttons"].dump();
-            return "";
-        }
-        const json& r = (*found)["rect"];
-        return "tap " + std::to_string(r[0].get<float>() + r[2].get<float>() / 2) + " " +
-               std::to_string(r[1].get<float>() + r[3].get<float>() / 2);
+        auto command = ProgramRun::tapOn(state, button);
+        if (!command) ADD_FAILURE() << "no button " << button << " in " << state["buttons"].dump();
+        return command.value_or("");
     }
 
     // A finger through every cell in solution order.

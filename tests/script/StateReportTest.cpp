@@ -8,6 +8,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -35,6 +36,17 @@ protected:
             B::button(canvas.node(), "HiddenBt", Sprite{"panel", {100, 100}}, {50, 50})
                 .node()
                 .setActive(false);
+            // Off the screen, and inside a clipping viewport but outside its window: both unseen.
+            B::button(canvas.node(), "OffscreenBt", Sprite{"panel", {100, 100}}, {50, 50})
+                .node()
+                .getComponent<Ui::RectTransform>()
+                ->anchoredPosition = {700, 0};
+            auto& viewport = B::rect(canvas.node(), "Viewport", {100, 100}, {0, -300});
+            viewport.node().addComponent<Ui::RectMask>();
+            B::button(viewport.node(), "ClippedBt", Sprite{"panel", {100, 100}}, {50, 50})
+                .node()
+                .getComponent<Ui::RectTransform>()
+                ->anchoredPosition = {150, 0};
         });
         app.loadScene("Test");
         app.frame(1.f / 30);
@@ -67,6 +79,8 @@ TEST_F(StateReportTest, VisibleControlsWithTheirStateAndTopLeftRectangles) {
     EXPECT_EQ((*named(buttons, "SoundTg"))["kind"], "toggle");
     EXPECT_EQ((*named(buttons, "SoundTg"))["isOn"], true);
     EXPECT_EQ(named(buttons, "HiddenBt"), nullptr);
+    EXPECT_EQ(named(buttons, "OffscreenBt"), nullptr);
+    EXPECT_EQ(named(buttons, "ClippedBt"), nullptr);
     EXPECT_EQ(buttons.size(), 3u) << "each control once, though it has several graphics";
     const auto* caption = named(state["texts"], "Caption");
     ASSERT_NE(caption, nullptr);
