@@ -207,8 +207,16 @@ void paint(Engine::Component& graphic, ThemePaint::Role role, float alpha) {
 XButton& xbutton(Node& parent, const std::string& name, Vec2 size, Color color, const std::string& iconArt,
                  const std::string& label, float radius) {
     ButtonParts parts = button(parent, name, size, color, iconArt, label, radius);
-    auto* toolkit = parts.node->addComponent<Engine::Ui::Button>();
-    return *parts.node->addComponent<XButton>(XButton::Layout{toolkit, parts.face, parts.label, ""});
+    return makeButton(*parts.face, parts.label);
+}
+
+XButton& makeButton(Image& face, Engine::Ui::Text* label) {
+    auto* toolkit = face.node().addComponent<Engine::Ui::Button>();
+    return *face.node().addComponent<XButton>(XButton::Layout{toolkit, &face, label, ""});
+}
+
+Engine::Ui::RectTransform& rectOf(Engine::Component& element) {
+    return *element.node().getComponent<Engine::Ui::RectTransform>();
 }
 
 XButton& themedButton(Node& parent, const std::string& name, Vec2 size, bool accent,

@@ -135,6 +135,11 @@ struct ButtonParts {
 };
 ButtonParts button(Engine::Node& parent, const std::string& name, Engine::Vec2 size, Engine::Color color,
                    const std::string& iconArt, const std::string& label = "", float radius = -1);
+// Makes a picture a button: the toolkit button on its node and an XButton bound to the face
+// (and to a label, when given).
+XButton& makeButton(Engine::Ui::Image& face, Engine::Ui::Text* label = nullptr);
+// The rectangle of a layout element.
+Engine::Ui::RectTransform& rectOf(Engine::Component& element);
 // The same with the toolkit button and the XButton widget bound to its face and label.
 XButton& xbutton(Engine::Node& parent, const std::string& name, Engine::Vec2 size, Engine::Color color,
                  const std::string& iconArt, const std::string& label = "", float radius = -1);

@@ -20,12 +20,9 @@ using Engine::Node;
 using Engine::Ui::RectTransform;
 using Role = ThemePaint::Role;
 namespace Kit = LayoutKit;
+using LayoutKit::rectOf;
 
 namespace {
-
-RectTransform& rectOf(Engine::Component& c) {
-    return *c.node().getComponent<RectTransform>();
-}
 
 // The hint count sits on a badge at the hint button's corner.
 XText& hintBadge(XButton& hint) {

@@ -19,12 +19,9 @@ using Engine::Vec2;
 using Engine::Ui::RectTransform;
 using Role = ThemePaint::Role;
 namespace Kit = LayoutKit;
+using LayoutKit::rectOf;
 
 namespace {
-
-RectTransform& rectOf(Engine::Component& c) {
-    return *c.node().getComponent<RectTransform>();
-}
 
 // A finished little stage under the title: a 3 x 3 board with its line, as a taste of the game.
 void illustration(Node& parent) {

@@ -17,12 +17,7 @@ using Engine::Node;
 using Engine::Ui::RectTransform;
 using Role = ThemePaint::Role;
 namespace Kit = LayoutKit;
-
-namespace {
-RectTransform& rectOf(Engine::Component& c) {
-    return *c.node().getComponent<RectTransform>();
-}
-} // namespace
+using LayoutKit::rectOf;
 
 Node* Info(Node* parent) {
     Node& root = Kit::canvas(parent, "Info", 0);

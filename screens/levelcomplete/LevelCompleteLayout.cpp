@@ -22,13 +22,10 @@ using Engine::Node;
 using Engine::Ui::RectTransform;
 using Role = ThemePaint::Role;
 namespace Kit = LayoutKit;
+using LayoutKit::rectOf;
 namespace Ui = Engine::Ui::UiBuilder;
 
 namespace {
-
-RectTransform& rectOf(Engine::Component& c) {
-    return *c.node().getComponent<RectTransform>();
-}
 
 XButton& smallButton(Node& panel, const std::string& name, float x, Engine::Color color,
                      const std::string& art) {

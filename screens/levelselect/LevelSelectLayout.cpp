@@ -27,15 +27,12 @@ using Engine::Ui::RectTransform;
 using Progress::StageMode;
 using Role = ThemePaint::Role;
 namespace Kit = LayoutKit;
+using LayoutKit::rectOf;
 namespace Ui = Engine::Ui::UiBuilder;
 
 namespace {
 
 constexpr const char* levelPanelTemplate = "Rows/LevelPanel";
-
-RectTransform& rectOf(Engine::Component& c) {
-    return *c.node().getComponent<RectTransform>();
-}
 
 // A star icon with its "{0}/{1}" text beside it; the text follows the theme unless a fixed
 // colour is given (on the coloured level panels).
@@ -62,8 +59,7 @@ StarPanel& starPanel(Node& parent, const std::string& name, float iconSize, floa
 Node* levelPanel(Node* parent) {
     auto& face = Ui::image(*parent, "LevelPanel", {}, {900, 230}, Kit::Paper);
     face.node().addComponent<RoundedCorners>()->radius = 56;
-    auto* toolkit = face.node().addComponent<Engine::Ui::Button>();
-    auto* button = face.node().addComponent<XButton>(XButton::Layout{toolkit, &face, nullptr, ""});
+    auto* button = &Kit::makeButton(face);
     auto* panel = face.node().addComponent<LevelPanel>();
     panel->Button = button;
     panel->_panel = &face;

@@ -22,6 +22,7 @@ using Engine::Vec2;
 using Engine::Ui::RectTransform;
 using Role = ThemePaint::Role;
 namespace Kit = LayoutKit;
+using LayoutKit::rectOf;
 namespace Ui = Engine::Ui::UiBuilder;
 
 namespace {
@@ -29,16 +30,11 @@ namespace {
 constexpr const char* shopItemTemplate = "Rows/ShopItem";
 constexpr Vec2 rowSize{800, 230};
 
-RectTransform& rectOf(Engine::Component& c) {
-    return *c.node().getComponent<RectTransform>();
-}
-
 Node* shopItemRow(Node* parent) {
     auto& face = Ui::image(*parent, "ShopItem", {}, rowSize, Kit::Green);
     face.node().addComponent<RoundedCorners>()->radius = 56;
-    auto* toolkit = face.node().addComponent<Engine::Ui::Button>();
     auto* row = face.node().addComponent<UI::ShopItem>();
-    row->Button = face.node().addComponent<XButton>(XButton::Layout{toolkit, &face, nullptr, ""});
+    row->Button = &Kit::makeButton(face);
     row->Background = &face;
 
     auto& iconBack = Kit::panel(face.node(), "IconBack", {150, 150}, Engine::Color{1, 1, 1, 0.22f}, 75,

@@ -24,6 +24,7 @@ using Engine::Vec2;
 using Engine::Ui::RectTransform;
 using Role = ThemePaint::Role;
 namespace Kit = LayoutKit;
+using LayoutKit::rectOf;
 namespace Ui = Engine::Ui::UiBuilder;
 
 namespace {
@@ -31,16 +32,11 @@ namespace {
 constexpr const char* stageNumberTemplate = "Rows/StageNumber";
 constexpr Vec2 cellSize{92, 118};
 
-RectTransform& rectOf(Engine::Component& c) {
-    return *c.node().getComponent<RectTransform>();
-}
-
 Node* stageNumberCell(Node* parent) {
     auto& face = Ui::image(*parent, "StageNumber", {}, cellSize, Kit::Paper);
     face.node().addComponent<RoundedCorners>()->radius = 26;
-    auto* toolkit = face.node().addComponent<Engine::Ui::Button>();
     auto* cell = face.node().addComponent<StageNumber>();
-    cell->Button = face.node().addComponent<XButton>(XButton::Layout{toolkit, &face, nullptr, ""});
+    cell->Button = &Kit::makeButton(face);
     cell->_panelColor = &face;
 
     auto& label = Kit::caption(face.node(), "Number", "0", 44, {cellSize.x, 60}, Kit::Ink, true);
