@@ -96,6 +96,19 @@ void StageModeExtension::UpdateCompleteStates(StageMode stageMode, int level, in
     Engine::Preferences::instance().flush();
 }
 
+bool StageModeExtension::IsReleased(StageMode stageMode) {
+    switch (stageMode) {
+    case StageMode::Expert:
+        return PreferenceHelper::ReleasedExpert();
+    case StageMode::Professional:
+        return PreferenceHelper::ReleasedProfessional();
+    case StageMode::Master:
+        return PreferenceHelper::ReleasedMaster();
+    default:
+        return true;
+    }
+}
+
 void StageModeExtension::releaseNextMode(StageMode stageMode) {
     struct Release {
         bool (*released)();

@@ -24,6 +24,8 @@ public:
     static int GetUnlockedMaxStage(StageMode stageMode, int level);
     static int GetCompleteCount(StageMode stageMode, int level);
     static int GetCompleteCountSummary(StageMode stageMode);
+    // Whether the mode can be played: Beginner always, the others once released.
+    static bool IsReleased(StageMode stageMode);
 
     // Marks the stage complete (one hint the first time), unlocks three stages ahead, recounts,
     // releases the next mode at 250 completions, and flushes the store so the completion

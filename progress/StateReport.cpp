@@ -41,19 +41,6 @@ nlohmann::ordered_json completedStages(const std::vector<bool>& state) {
     return stages;
 }
 
-// Beginner has no released flag: it is always open.
-nlohmann::ordered_json released(StageMode mode) {
-    switch (mode) {
-    case StageMode::Expert:
-        return PreferenceHelper::ReleasedExpert();
-    case StageMode::Professional:
-        return PreferenceHelper::ReleasedProfessional();
-    case StageMode::Master:
-        return PreferenceHelper::ReleasedMaster();
-    default:
-        return true;
-    }
-}
 } // namespace
 
 nlohmann::ordered_json StateReport::ToJson(const std::filesystem::path& storeFile) {
@@ -94,7 +81,7 @@ nlohmann::ordered_json StateReport::modes() {
                 {"completedStages", completedStages(StageModeExtension::GetCompleteState(mode, level))},
             });
         modes[StageModeExtension::GetName(mode)] = {
-            {"released", released(mode)},
+            {"released", StageModeExtension::IsReleased(mode)},
             {"summary", StageModeExtension::GetCompleteCountSummary(mode)},
             {"levels", levels},
         };

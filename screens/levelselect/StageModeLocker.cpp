@@ -11,21 +11,6 @@ using Progress::PreferenceHelper;
 using Progress::StageMode;
 using Progress::StageModeExtension;
 
-namespace {
-bool isReleased(StageMode mode) {
-    switch (mode) {
-    case StageMode::Expert:
-        return PreferenceHelper::ReleasedExpert();
-    case StageMode::Professional:
-        return PreferenceHelper::ReleasedProfessional();
-    case StageMode::Master:
-        return PreferenceHelper::ReleasedMaster();
-    default:
-        return true;
-    }
-}
-} // namespace
-
 void StageModeLocker::SelectStageMode(StageMode mode) {
     if (mode == StageMode::Beginner) {
         setLock(false);
@@ -33,7 +18,7 @@ void StageModeLocker::SelectStageMode(StageMode mode) {
     }
     Content->SetValue("To try " + StageModeExtension::GetName(mode) + " you must beat 250 stages on " +
                       StageModeExtension::GetName(StageModeExtension::GetNecessaryUnlockMode(mode)));
-    setLock(!isReleased(mode));
+    setLock(!StageModeExtension::IsReleased(mode));
 }
 
 void StageModeLocker::setLock(bool isLock) {

@@ -38,8 +38,10 @@ void completeStages(StageMode mode, int completed) {
 }
 
 std::vector<bool> releasedFlags() {
-    return {PreferenceHelper::ReleasedExpert(), PreferenceHelper::ReleasedProfessional(),
-            PreferenceHelper::ReleasedMaster()};
+    EXPECT_TRUE(StageModeExtension::IsReleased(StageMode::Beginner)) << "Beginner is always open";
+    return {StageModeExtension::IsReleased(StageMode::Expert),
+            StageModeExtension::IsReleased(StageMode::Professional),
+            StageModeExtension::IsReleased(StageMode::Master)};
 }
 } // namespace
 
