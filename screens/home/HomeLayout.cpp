@@ -38,16 +38,19 @@ void illustration(Node& parent) {
         {2, 1, "route_corner", 180}, {1, 1, "route_straight", 90}, {0, 1, "route_corner", 0},
         {0, 2, "route_corner", -90}, {1, 2, "route_straight", 90}, {2, 2, "route_half", 90}};
     const Engine::Color color = Core::ColorUtil::GetStageColor(Progress::StageMode::Beginner, 3);
+    auto at = [](const Piece& p) { return Vec2{(p.col - 1) * 146.f, (p.row - 1) * 146.f}; };
+    // Every cell first, then the line over them, so no cell covers a piece of the line.
     for (const Piece& p : pieces) {
-        const Vec2 at{(p.col - 1) * 146.f, (p.row - 1) * 146.f};
         auto& cell =
             Engine::Ui::UiBuilder::image(board.node(), "Cell", Engine::Sprite{"cell"}, {136, 136}, color);
         cell.raycastTarget = false;
-        rectOf(cell).anchoredPosition = at;
+        rectOf(cell).anchoredPosition = at(p);
+    }
+    for (const Piece& p : pieces) {
         auto& route = Engine::Ui::UiBuilder::image(board.node(), "Route", Engine::Sprite{p.art}, {146, 146},
-                                                   Engine::Color{1, 1, 1, 0.92f});
+                                                   Engine::Color::white());
         route.raycastTarget = false;
-        rectOf(route).anchoredPosition = at;
+        rectOf(route).anchoredPosition = at(p);
         route.node().setLocalRotation(p.angle);
     }
     auto& start = Kit::icon(board.node(), "Start", "circle", 64, Engine::Color{1, 1, 1, 1});
