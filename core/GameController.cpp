@@ -34,12 +34,8 @@ using Progress::PreferenceHelper;
 // Every live cell of the scene: the nodes tagged "Panel".
 std::vector<Panel*> livePanels() {
     std::vector<Panel*> panels;
-    Engine::App::get().forEachRoot([&panels](Engine::Node& root) {
-        for (Panel* panel : root.getComponentsInChildren<Panel>())
-            if (panel->node().tag() == PanelTemplate::Tag && panel->enabled() &&
-                !panel->node().isDestroying())
-                panels.push_back(panel);
-    });
+    for (Engine::Node* node : Engine::App::get().findWithTag(PanelTemplate::Tag))
+        if (auto* panel = node->getComponent<Panel>(); panel && panel->enabled()) panels.push_back(panel);
     return panels;
 }
 

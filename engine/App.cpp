@@ -120,6 +120,18 @@ void App::forEachRoot(const std::function<void(Node&)>& fn) {
         fn(*root);
 }
 
+std::vector<Node*> App::findWithTag(const std::string& tag) {
+    std::vector<Node*> found;
+    std::function<void(Node&)> visit = [&](Node& node) {
+        if (!node.activeSelf() || node.isDestroying()) return;
+        if (node.tag() == tag) found.push_back(&node);
+        for (const auto& child : node.children())
+            visit(*child);
+    };
+    forEachRoot(visit);
+    return found;
+}
+
 void App::scheduleDestroy(Node* node) {
     _destroyQueue.push_back(handleOf(node));
 }

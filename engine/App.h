@@ -77,6 +77,8 @@ public:
     // Node side.
     void scheduleDestroy(Node* node);
     void forEachRoot(const std::function<void(Node&)>& fn);
+    // Every live node with the tag, in the loaded scenes, in tree order.
+    std::vector<Node*> findWithTag(const std::string& tag);
 
 private:
     void runLoadStep();

@@ -98,6 +98,20 @@ TEST_F(LifecycleTest, PauseAndQuitReachEveryLiveComponent) {
     EXPECT_EQ(events, (std::vector<std::string>{"a:pause", "a:resume", "a:quit"}));
 }
 
+TEST_F(LifecycleTest, FindWithTagSkipsHiddenAndDestroyedNodes) {
+    app.registerScene("A", [] {});
+    app.loadScene("A");
+    Node* parent = Node::create("p");
+    for (const char* name : {"a", "b", "c", "d"})
+        Node::create(name, parent)->setTag("Panel");
+    parent->find("b")->setActive(false);
+    parent->find("c")->destroy();
+    std::vector<std::string> names;
+    for (Node* n : app.findWithTag("Panel"))
+        names.push_back(n->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "d"}));
+}
+
 TEST_F(LifecycleTest, TransformConvertsBetweenLocalAndWorld) {
     app.registerScene("A", [] {});
     app.loadScene("A");
