@@ -146,7 +146,7 @@ void GameController::startGame() {
 }
 
 void GameController::CallbackFinishStartAnimation() {
-    _state = State::Play;
+    setStateBehindPause(State::Play);
     if (!isPlayTutorial()) _revealRoutines.push_back(StartRoutine(tutorialRoutine()));
 }
 
@@ -247,11 +247,12 @@ Engine::Routine GameController::tutorialRoutine() {
     int order = _hintStartOrder;
     Panel* previous = _hintPrevPanel;
     const std::vector<Panel*> panels = livePanels();
-    for (size_t i = 0; i < panels.size(); ++i) {
+    for (size_t i = 0; i < panels.size() && !_stageComplete; ++i) {
         co_await Engine::WaitSeconds{HintRevealInterval};
         if (revealNext(panels, order, previous)) positions.push_back(previous->node().position());
     }
-    if (Engine::Node* hand = _handTutorial.get(); hand && positions.size() > 1) {
+    // A stage finished before its reveal ended gets no hand over its level complete dialog.
+    if (Engine::Node* hand = _handTutorial.get(); hand && positions.size() > 1 && !_stageComplete) {
         hand->setActive(true);
         hand->setPosition(positions.front());
         _handTutorialTweener = Engine::Tweens::sequence(*hand);
@@ -267,7 +268,13 @@ Engine::Routine GameController::tutorialRoutine() {
 
 void GameController::endReveal() {
     // A stage completed while its tutorial was revealing stays complete.
-    _state = _stageComplete ? State::Complete : State::Play;
+    setStateBehindPause(_stageComplete ? State::Complete : State::Play);
+}
+
+// While paused, a state change lands in the state the resume restores: otherwise play would
+// start under the pause dialog and the resume would bring back a state nothing ends.
+void GameController::setStateBehindPause(State state) {
+    (_state == State::Pause ? _lastState : _state) = state;
 }
 
 void GameController::PauseGame() {

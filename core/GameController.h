@@ -102,6 +102,7 @@ private:
     // Shows the next cell of the stored solution; false once the solution is fully revealed.
     bool revealNext(const std::vector<Panel*>& panels, int& order, Panel*& previous);
     void endReveal();
+    void setStateBehindPause(State state);
     Engine::Routine hintRoutine();
     Engine::Routine tutorialRoutine();
     Engine::Routine nextLevelRoutine();

@@ -305,6 +305,38 @@ TEST_F(GameTest, TheTutorialHandTracesTheSolutionFreezesInPauseAndGoesAtTheFirst
     EXPECT_EQ(line(), (std::vector<int>{1, 2}));
 }
 
+// A pause that begins while the start cell appears or a hint reveals must not leave the stage
+// unplayable once the game resumes.
+TEST_F(GameTest, APauseDuringTheStartAnimationOrAHintResumesIntoPlay) {
+    passTutorial();
+    writeStage("Beginner_1_1", "[[1,2,3],[6,5,4]]");
+    open(StageMode::Beginner, 1, 1);
+    ASSERT_EQ(controller->CurrentState(), State::Ready);
+    controller->PauseGame();
+    advance(1.f); // the start cell appears during the pause
+    EXPECT_EQ(controller->CurrentState(), State::Pause) << "play began under the pause dialog";
+    controller->ResumeGame();
+    EXPECT_EQ(controller->CurrentState(), State::Play);
+
+    controller->ShowHint();
+    step();
+    controller->PauseGame();
+    advance(0.6f); // the hint ends during the pause
+    controller->ResumeGame();
+    EXPECT_EQ(controller->CurrentState(), State::Play);
+    finger(2, Engine::TouchPhase::Began);
+    EXPECT_EQ(line(), (std::vector<int>{1, 2}));
+}
+
+TEST_F(GameTest, AStageFinishedBeforeItsTutorialRevealEndedGetsNoHand) {
+    openPlayable("[[1,2,3]]");
+    drag({1, 2, 3});
+    ASSERT_EQ(controller->CurrentState(), State::Complete);
+    advance(0.3f);
+    EXPECT_FALSE(root("HandTutorial")->activeSelf());
+    EXPECT_EQ(controller->CurrentState(), State::Complete);
+}
+
 TEST_F(GameTest, TheTutorialPassesOnlyOnAStageNumberedThreeOrHigherAndTheNextStageFollows) {
     writeStage("Beginner_1_3", "[[1],[2]]");
     openPlayable("[[1,2]]", 2);
