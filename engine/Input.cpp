@@ -22,52 +22,59 @@ void Input::setMultiTouchEnabled(bool enabled) {
 
 Input::Finger* Input::find(int fingerId) {
     for (auto& f : _fingers)
-        if (f.touch.fingerId == fingerId && !f.ended && !f.endNextFrame) return &f;
+        if (f.touch.fingerId == fingerId) return &f;
     return nullptr;
 }
 
 void Input::report(int fingerId, Vec2 position, TouchPhase phase) {
-    Finger* finger = find(fingerId);
-    if (phase == TouchPhase::Began) {
-        if (finger) finger->ended = true; // a lost end: start over
-        if (!_multiTouch &&
-            std::any_of(_fingers.begin(), _fingers.end(), [](const Finger& f) { return !f.ended; }))
-            return;
-        _fingers.push_back({{fingerId, position, TouchPhase::Began}, true, false, false});
-        return;
+    _events.push_back({fingerId, position, phase});
+}
+
+bool Input::applyBegan(const Event& event) {
+    if (Finger* old = find(event.fingerId)) {
+        if (old->changed) return false;
+        std::erase_if(_fingers, [&](const Finger& f) {
+            return f.touch.fingerId == event.fingerId;
+        }); // its end was lost
     }
-    if (!finger) return;
-    finger->touch.position = position;
-    // A finger that began this frame stays Began until the frame sees it; an end always shows.
-    const bool justBegan = finger->pending && finger->touch.phase == TouchPhase::Began;
-    if (justBegan && phase == TouchPhase::Moved) return;
-    if (justBegan && (phase == TouchPhase::Ended || phase == TouchPhase::Canceled)) {
-        finger->endNextFrame = true;
-        finger->endPhase = phase;
-        return;
+    if (!_multiTouch && !_fingers.empty()) {
+        const bool leaving = std::all_of(_fingers.begin(), _fingers.end(), [](const Finger& f) {
+            return f.touch.phase == TouchPhase::Ended || f.touch.phase == TouchPhase::Canceled;
+        });
+        if (leaving) return false; // begins once the last finger is gone
+        return true;               // a second finger: ignored, and so are its moves and end
     }
-    finger->touch.phase = phase;
-    finger->pending = true;
-    if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) finger->ended = true;
+    _fingers.push_back({{event.fingerId, event.position, TouchPhase::Began}, false, true});
+    return true;
+}
+
+bool Input::apply(const Event& event) {
+    if (event.phase == TouchPhase::Began) return applyBegan(event);
+    Finger* finger = find(event.fingerId);
+    if (!finger) return true;
+    const bool ends = event.phase == TouchPhase::Ended || event.phase == TouchPhase::Canceled;
+    if (ends && finger->changed) return false;
+    finger->touch.position = event.position;
+    if (ends || finger->touch.phase != TouchPhase::Began) finger->touch.phase = event.phase;
+    finger->changed |= ends;
+    return true;
 }
 
 void Input::beginFrame() {
-    // Fingers that ended last frame are gone; the others are stationary unless reported.
-    std::erase_if(_fingers, [](const Finger& f) { return f.ended && !f.pending && !f.endNextFrame; });
+    // Fingers that ended last frame are gone; the others are stationary unless an event says more.
+    std::erase_if(_fingers, [](const Finger& f) {
+        return f.touch.phase == TouchPhase::Ended || f.touch.phase == TouchPhase::Canceled;
+    });
+    for (auto& f : _fingers) {
+        f.touch.phase = TouchPhase::Stationary;
+        f.changed = false;
+    }
+    while (!_events.empty() && apply(_events.front()))
+        _events.pop_front();
     _touches.clear();
     _worldTouches.clear();
-    for (auto& f : _fingers) {
-        if (f.pending) {
-            f.pending = false;
-        } else if (f.endNextFrame) {
-            f.endNextFrame = false;
-            f.touch.phase = f.endPhase;
-            f.ended = true;
-        } else {
-            f.touch.phase = TouchPhase::Stationary;
-        }
+    for (const auto& f : _fingers)
         _touches.push_back(f.touch);
-    }
 }
 
 void Input::claim(int fingerId) {
@@ -82,6 +89,7 @@ void Input::publishWorldTouches() {
 }
 
 void Input::clear() {
+    _events.clear();
     _fingers.clear();
     _touches.clear();
     _worldTouches.clear();

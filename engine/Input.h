@@ -2,14 +2,17 @@
 
 #include "engine/Touch.h"
 
+#include <deque>
 #include <vector>
 
 namespace Engine {
 
 // Touches of the current frame. The backend reports finger events as they happen; at the start
 // of each frame they become this frame's touches: one per finger, with the phase of what
-// happened to it since the last frame (Stationary when nothing did). Touches that began on a
-// UI element that blocks touches belong to the UI and are not listed here.
+// happened to it since the last frame (Stationary when nothing did; moves are merged). A frame
+// shows at most one beginning or end per finger, so a tap quicker than a frame is still a press
+// and then a release; in single-touch mode a new finger waits until the last one is gone.
+// Touches that began on a UI element that blocks touches belong to the UI and are not listed.
 class Input {
 public:
     static int touchCount();
@@ -32,16 +35,21 @@ public:
 private:
     struct Finger {
         Touch touch;
-        bool pending = false; // an event arrived since the last frame
         bool claimed = false;
-        bool ended = false;
-        // An end reported in the frame the finger began shows in the next frame, so a quick
-        // tap is still a press and a release.
-        bool endNextFrame = false;
-        TouchPhase endPhase = TouchPhase::Ended;
+        bool changed = false; // began or ended in this frame
+    };
+    struct Event {
+        int fingerId;
+        Vec2 position;
+        TouchPhase phase;
     };
     Finger* find(int fingerId);
+    // Applies one reported event to this frame; false when it has to wait for the next frame.
+    bool apply(const Event& event);
+    bool applyBegan(const Event& event);
 
+    // Reported events not yet seen by a frame, in order.
+    std::deque<Event> _events;
     std::vector<Finger> _fingers;
     std::vector<Touch> _touches;
     std::vector<Touch> _worldTouches;

@@ -9,6 +9,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 using namespace Engine;
 
 namespace {
@@ -39,14 +43,49 @@ TEST_F(InputCameraTest, TouchPhasesAcrossFrames) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
-TEST_F(InputCameraTest, AQuickTapIsStillAPressThenARelease) {
-    app.input().report(0, {10, 10}, TouchPhase::Began);
-    app.input().report(0, {10, 10}, TouchPhase::Ended);
-    step();
-    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Began);
-    step();
-    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Ended);
+// Events reported before each frame, and what the first touch shows in that frame ('-' for no
+// touch): B began, M moved, S stationary, E ended.
+struct TouchCase {
+    const char* name;
+    bool singleTouch;
+    std::vector<std::vector<std::pair<int, TouchPhase>>> framesOfEvents;
+    std::string shown;
+};
+
+class TouchSequenceTest : public EngineTest, public ::testing::WithParamInterface<TouchCase> {};
+
+TEST_P(TouchSequenceTest, EachFrameShowsAtMostOneBeginningOrEndPerFinger) {
+    app.registerScene("A", [] {});
+    app.loadScene("A");
+    const TouchCase& c = GetParam();
+    Input::setMultiTouchEnabled(!c.singleTouch);
+    std::string shown;
+    for (size_t frame = 0; frame < c.shown.size(); ++frame) {
+        if (frame < c.framesOfEvents.size())
+            for (auto [finger, phase] : c.framesOfEvents[frame])
+                app.input().report(finger, {10.f * float(finger + 1), 10}, phase);
+        step();
+        static const char letters[] = {'B', 'M', 'S', 'E', 'C'};
+        shown += Input::touchCount() ? letters[int(Input::getTouch(0).phase)] : '-';
+    }
+    EXPECT_EQ(shown, c.shown) << c.name;
 }
+
+using P = TouchPhase;
+INSTANTIATE_TEST_SUITE_P(
+    Input, TouchSequenceTest,
+    ::testing::Values(
+        TouchCase{"a tap quicker than a frame", false, {{{0, P::Began}, {0, P::Ended}}}, "BE-"},
+        TouchCase{"moves merge into the beginning", false, {{{0, P::Began}, {0, P::Moved}}, {}}, "BS"},
+        TouchCase{"a second quick tap right after a first, one finger at a time",
+                  true,
+                  {{{0, P::Began}, {0, P::Ended}}, {{0, P::Began}, {0, P::Moved}}},
+                  "BEBS"},
+        TouchCase{"a second finger is ignored in single-touch mode",
+                  true,
+                  {{{0, P::Began}}, {{1, P::Began}}, {{1, P::Ended}, {0, P::Moved}}, {{0, P::Ended}}},
+                  "BSME-"}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(InputCameraTest, CameraConversionsRoundTrip) {
     Node* camNode = Node::create("camera");
