@@ -80,7 +80,7 @@ int play(const CommandLine& cl, Engine::SdlRunner::Clock::time_point start) {
         runner.run();
     else
         runner.runScript(script);
-    // The game flushes at quit; this catches anything written after.
+    // The game flushes at quit (AutoSaveGameData); this catches anything written after.
     Engine::Preferences::instance().flush();
     return 0;
 }

@@ -125,7 +125,7 @@ void GameController::startGame() {
     _currentPanel = nullptr;
     _countPanel = 0;
     _stageComplete = false;
-    _state = State::Ready;
+    setStateBehindPause(State::Ready);
 
     _stageCreator.Clear();
     _stageCreator.SetStageMode(mode)

@@ -9,6 +9,7 @@
 #include "framework/RoutineExtensions.h"
 #include "framework/SceneManager.h"
 #include "framework/Scenes.h"
+#include "progress/AutoSaveGameData.h"
 #include "progress/ProfileService.h"
 #include "screens/sound/SoundManager.h"
 #include "screens/theme/ThemeController.h"
@@ -35,6 +36,10 @@ void Entrance::RegisterStartupScene(Engine::App& app) {
         Framework::FrameworkLayout::Create();
         Engine::Node::create("SoundManager")->addComponent<Screens::SoundManager>()->Persistent = true;
         Engine::Node::create("ThemeController")->addComponent<Screens::ThemeController>()->Persistent = true;
+        // One saver for every screen: it lives as long as the app.
+        Engine::Node* saver = Engine::Node::create("AutoSaveGameData");
+        saver->addComponent<Progress::AutoSaveGameData>();
+        saver->keepAcrossScenes();
         Engine::Node::create("Entrance")
             ->addComponent<Entrance>(SuperData{Analytics::ThirdPartyConfig::FromSettings()});
     });

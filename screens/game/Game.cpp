@@ -118,6 +118,8 @@ void Game::updateTheme() {
 
 void Game::useHint() {
     G::AdsService().CheckAndReloadAds();
+    // A finished stage has nothing left to reveal: no hint is spent on it.
+    if (stageFinished()) return;
     if (!PreferenceHelper::UseHint()) {
         goToShop();
         return;
@@ -173,9 +175,16 @@ void Game::grantReward() {
     }(amount));
 }
 
+// From the last cell until the next stage starts the level complete dialog is in charge, so the
+// game is neither paused nor given hints then.
+bool Game::stageFinished() {
+    auto* game = Core::GameController::Instance();
+    return !game || game->CurrentState() == Core::GameController::State::Complete;
+}
+
 void Game::goToPause() {
     auto* game = Core::GameController::Instance();
-    if (!game || _leaving) return;
+    if (!game || _leaving || stageFinished()) return;
     G::AdsService().CheckAndReloadAds();
     game->PauseGame();
     Framework::DialogController* pause = Framework::DialogManager::GetInstance()->Show(C::Dialogs::Pause);
@@ -185,8 +194,7 @@ void Game::goToPause() {
 }
 
 void Game::onBackPressed() {
-    auto* game = Core::GameController::Instance();
-    if (game && game->CurrentState() != Core::GameController::State::Complete) goToPause();
+    goToPause();
 }
 
 void Game::showInterstitialAds(float waitSeconds) {

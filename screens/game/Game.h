@@ -54,6 +54,7 @@ private:
     void updateTheme();
     void useHint();
     void goToPause();
+    static bool stageFinished();
     void getFreeHint();
     void goToShop();
     void showInterstitialAds(float waitSeconds);

@@ -148,10 +148,8 @@ protected:
     // A finger through the shown stage's cells in the order of its stored solution.
     void solveStage() {
         std::vector<Core::Panel*> panels;
-        app.forEachRoot([&](Engine::Node& root) {
-            for (Core::Panel* p : root.getComponentsInChildren<Core::Panel>())
-                if (p->node().tag() == Core::PanelTemplate::Tag) panels.push_back(p);
-        });
+        for (Engine::Node* node : app.findWithTag(Core::PanelTemplate::Tag))
+            panels.push_back(node->getComponent<Core::Panel>());
         std::sort(panels.begin(), panels.end(),
                   [](const Core::Panel* a, const Core::Panel* b) { return a->OrderNum() < b->OrderNum(); });
         for (size_t i = 0; i < panels.size(); ++i) {

@@ -54,6 +54,20 @@ TEST_F(ScreensTest, AHintSpendsOneAndThePoppedCountFollows) {
     EXPECT_EQ(textOf("HintCount"), "9");
 }
 
+// Between the last cell and the next stage the level complete dialog is in charge.
+TEST_F(ScreensTest, AFinishedStageTakesNoHintAndNoPause) {
+    playStage(StageMode::Beginner, 1, 4);
+    solveStage();
+    ASSERT_EQ(game().CurrentState(), Core::GameController::State::Complete);
+    const int hints = PreferenceHelper::HintCount();
+    tap("HintBt");
+    tap("PauseBt");
+    wait(3);
+    EXPECT_EQ(PreferenceHelper::HintCount(), hints + 1) << "only the first completion's hint";
+    EXPECT_NE(topDialog<Screens::LevelComplete>(), nullptr);
+    EXPECT_EQ(dialogs().size(), 1u) << "no pause dialog under it";
+}
+
 TEST_F(ScreensTest, TheLevelCompleteDialogStoresTheNextStageButShowsTheCompletedOne) {
     playStage(StageMode::Expert, 2, 37);
     auto* dialog = dynamic_cast<Screens::LevelComplete*>(
