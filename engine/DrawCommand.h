@@ -26,6 +26,30 @@ struct DrawCommand {
     TextAlign align = TextAlign::Center;
     bool clipped = false;
     Rect clip; // when clipped: the visible box, top-left origin (x, y = top edge)
+
+    static DrawCommand makeSprite(std::string shape, Vec2 center, Vec2 size, Color color = Color::white(),
+                                  float angle = 0) {
+        DrawCommand c;
+        c.kind = Kind::Sprite;
+        c.shape = std::move(shape);
+        c.center = center;
+        c.size = size;
+        c.color = color;
+        c.angle = angle;
+        return c;
+    }
+    static DrawCommand makeText(std::string value, Vec2 center, Vec2 size, float fontSize,
+                                TextAlign align = TextAlign::Center, bool bold = false) {
+        DrawCommand c;
+        c.kind = Kind::Text;
+        c.text = std::move(value);
+        c.center = center;
+        c.size = size;
+        c.fontSize = fontSize;
+        c.align = align;
+        c.bold = bold;
+        return c;
+    }
 };
 
 } // namespace Engine

@@ -15,28 +15,6 @@ namespace {
 
 using namespace Engine;
 
-DrawCommand sprite(const std::string& shape, Vec2 centre, Vec2 size, Color color, float angle = 0) {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Sprite;
-    c.shape = shape;
-    c.center = centre;
-    c.size = size;
-    c.color = color;
-    c.angle = angle;
-    return c;
-}
-
-DrawCommand text(const std::string& value, Vec2 centre, Vec2 size, float fontSize, bool bold = false) {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Text;
-    c.text = value;
-    c.center = centre;
-    c.size = size;
-    c.fontSize = fontSize;
-    c.bold = bold;
-    return c;
-}
-
 // What the game screen draws with a 6 x 8 stage, half of it drawn, hints shown, the hand at
 // a point along its way.
 DrawList gameScreen(float handStep) {
@@ -48,31 +26,34 @@ DrawList gameScreen(float handStep) {
         for (int c = 0; c < 6; ++c) {
             const Vec2 at(left + float(c) * cell, bottom - float(r) * cell);
             const bool drawn = r < 4;
-            list.commands.push_back(sprite("cell", at, {cell * 0.9f, cell * 0.9f}, drawn ? fill : idle));
+            list.commands.push_back(
+                DrawCommand::makeSprite("cell", at, {cell * 0.9f, cell * 0.9f}, drawn ? fill : idle));
             if (drawn) {
-                list.commands.push_back(
-                    sprite("bridge", at + Vec2(cell * 0.5f, 0), {cell * 0.5f, cell * 0.5f}, fill));
-                list.commands.push_back(
-                    sprite(c % 5 ? "route_straight" : "route_corner", at, {cell, cell}, route, 90));
+                list.commands.push_back(DrawCommand::makeSprite("bridge", at + Vec2(cell * 0.5f, 0),
+                                                                {cell * 0.5f, cell * 0.5f}, fill));
+                list.commands.push_back(DrawCommand::makeSprite(c % 5 ? "route_straight" : "route_corner", at,
+                                                                {cell, cell}, route, 90));
             } else if (r == 4) {
-                list.commands.push_back(sprite("hint", at, {cell * 0.3f, cell * 0.3f}, fill.withAlpha(0.6f)));
-                list.commands.push_back(sprite("hint_link", at + Vec2(cell * 0.5f, 0), {cell, cell * 0.14f},
-                                               fill.withAlpha(0.6f)));
+                list.commands.push_back(
+                    DrawCommand::makeSprite("hint", at, {cell * 0.3f, cell * 0.3f}, fill.withAlpha(0.6f)));
+                list.commands.push_back(DrawCommand::makeSprite("hint_link", at + Vec2(cell * 0.5f, 0),
+                                                                {cell, cell * 0.14f}, fill.withAlpha(0.6f)));
             }
         }
     }
+    list.commands.push_back(DrawCommand::makeSprite("hand", {left + handStep * cell, bottom - 4 * cell + 40},
+                                                    {94, 94}, Color::white()));
     list.commands.push_back(
-        sprite("hand", {left + handStep * cell, bottom - 4 * cell + 40}, {94, 94}, Color::white()));
-    list.commands.push_back(text("Beginner", {270, 60}, {400, 50}, 30, true));
-    list.commands.push_back(text("Level 1 - 1", {270, 100}, {400, 40}, 24));
+        DrawCommand::makeText("Beginner", {270, 60}, {400, 50}, 30, TextAlign::Center, true));
+    list.commands.push_back(DrawCommand::makeText("Level 1 - 1", {270, 100}, {400, 40}, 24));
     for (float x : {90.f, 270.f, 450.f}) {
-        list.commands.push_back(sprite("panel:18", {x, 900}, {120, 80}, fill));
-        list.commands.push_back(sprite(x < 100   ? "bulb"
-                                       : x < 300 ? "video"
-                                                 : "pause",
-                                       {x, 900}, {56, 56}, Color::white()));
+        list.commands.push_back(DrawCommand::makeSprite("panel:18", {x, 900}, {120, 80}, fill));
+        list.commands.push_back(DrawCommand::makeSprite(x < 100   ? "bulb"
+                                                        : x < 300 ? "video"
+                                                                  : "pause",
+                                                        {x, 900}, {56, 56}, Color::white()));
     }
-    list.commands.push_back(text("12", {120, 870}, {40, 30}, 20, true));
+    list.commands.push_back(DrawCommand::makeText("12", {120, 870}, {40, 30}, 20, TextAlign::Center, true));
     return list;
 }
 

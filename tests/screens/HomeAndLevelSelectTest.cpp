@@ -39,16 +39,6 @@ TEST_F(ScreensTest, AThemeChangeRecoloursTheShownHomeScreen) {
 
 class LevelSelectTest : public ScreensTest {
 protected:
-    void openLevelSelect() {
-        startUp();
-        tap("PlayBt");
-        wait(2);
-        tap("PauseBt");
-        wait(0.6f);
-        tap("SelectLevelBt");
-        wait(2);
-        ASSERT_EQ(sceneName(), "LevelSelect");
-    }
     Screens::LevelSelect& screen() { return *dynamic_cast<Screens::LevelSelect*>(ScreensTest::screen()); }
     // A finger swiping the pages to the left (the next mode).
     void swipeLeft() {

@@ -146,6 +146,17 @@ protected:
         wait(2);
     }
     // A finger through the shown stage's cells in the order of its stored solution.
+    // From a fresh start through the first stage's pause dialog to the level list.
+    void openLevelSelect() {
+        startUp();
+        tap("PlayBt");
+        wait(2);
+        tap("PauseBt");
+        wait(0.6f);
+        tap("SelectLevelBt");
+        wait(2);
+        ASSERT_EQ(sceneName(), "LevelSelect");
+    }
     void solveStage() {
         std::vector<Core::Panel*> panels;
         for (Engine::Node* node : app.findWithTag(Core::PanelTemplate::Tag))

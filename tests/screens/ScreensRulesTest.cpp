@@ -147,14 +147,7 @@ TEST_F(ScreensTest, LockedStageNumbersIgnoreTapsAndAPassedOneAboveTheMaximumPlay
     std::vector<bool> passed(100, false);
     passed[49] = true;
     PreferenceHelper::SetStageCompleteStateBeginner(2, passed);
-    startUp();
-    tap("PlayBt");
-    wait(2);
-    tap("PauseBt");
-    wait(0.6f);
-    tap("SelectLevelBt");
-    wait(2);
-    ASSERT_EQ(sceneName(), "LevelSelect");
+    openLevelSelect();
     auto data = std::make_shared<Screens::StageNumberSelect::Data>();
     data->Mode = StageMode::Beginner;
     data->Level = 2;

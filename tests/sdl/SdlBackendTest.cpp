@@ -24,29 +24,6 @@ SdlOptions options(int w = 200, int h = 200) {
     return o;
 }
 
-DrawCommand sprite(const std::string& shape, Vec2 centre, Vec2 size, Color color = Color::white(),
-                   float angle = 0) {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Sprite;
-    c.shape = shape;
-    c.center = centre;
-    c.size = size;
-    c.color = color;
-    c.angle = angle;
-    return c;
-}
-
-DrawCommand text(const std::string& value, Vec2 centre, Vec2 size, TextAlign align) {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Text;
-    c.text = value;
-    c.center = centre;
-    c.size = size;
-    c.fontSize = 24;
-    c.align = align;
-    return c;
-}
-
 struct Pixel {
     int r, g, b;
 };
@@ -83,8 +60,8 @@ TEST_F(SdlBackendTest, ScreenIsTheWindowInPixels) {
 
 TEST_F(SdlBackendTest, TintedCellFillsItsBoxWithRoundedCorners) {
     // The same shape in another colour in the same frame keeps its own tint.
-    const PixelImage image = draw(
-        {sprite("cell", {100, 100}, {80, 80}, {1, 0, 0}), sprite("cell", {20, 20}, {30, 30}, {0, 1, 0})});
+    const PixelImage image = draw({DrawCommand::makeSprite("cell", {100, 100}, {80, 80}, {1, 0, 0}),
+                                   DrawCommand::makeSprite("cell", {20, 20}, {30, 30}, {0, 1, 0})});
     EXPECT_EQ(at(image, 20, 20).g, 255);
     EXPECT_EQ(at(image, 20, 20).r, 0);
     const Pixel centre = at(image, 100, 100);
@@ -97,7 +74,7 @@ TEST_F(SdlBackendTest, TintedCellFillsItsBoxWithRoundedCorners) {
 }
 
 TEST_F(SdlBackendTest, AlphaBlendsOverWhatIsBehind) {
-    const PixelImage image = draw({sprite("cell", {100, 100}, {80, 80}, {1, 1, 1, 0.5f})});
+    const PixelImage image = draw({DrawCommand::makeSprite("cell", {100, 100}, {80, 80}, {1, 1, 1, 0.5f})});
     const Pixel p = at(image, 100, 100);
     EXPECT_NEAR(p.r, 128, 2);
     EXPECT_NEAR(p.b, 191, 2);
@@ -111,7 +88,8 @@ TEST_F(SdlBackendTest, QuarterTurnsPointTheHalfPiece) {
     };
     for (const Case& c : {Case{0, 100, 65, 100, 135}, Case{90, 65, 100, 135, 100},
                           Case{180, 100, 135, 100, 65}, Case{270, 135, 100, 65, 100}}) {
-        const PixelImage image = draw({sprite("route_half", {100, 100}, {80, 80}, Color::white(), c.angle)});
+        const PixelImage image =
+            draw({DrawCommand::makeSprite("route_half", {100, 100}, {80, 80}, Color::white(), c.angle)});
         EXPECT_EQ(at(image, c.coveredX, c.coveredY).r, 255) << c.angle;
         EXPECT_TRUE(isBackground(image, c.emptyX, c.emptyY)) << c.angle;
     }
@@ -122,15 +100,15 @@ TEST_F(SdlBackendTest, RoutePiecesOfNeighbouringCellsJoinWithoutASeam) {
     const float side = 37.3f;
     std::vector<DrawCommand> row;
     for (int i = 0; i < 4; ++i)
-        row.push_back(
-            sprite("route_straight", {20 + side * float(i), 100}, {side, side}, Color::white(), 90));
+        row.push_back(DrawCommand::makeSprite("route_straight", {20 + side * float(i), 100}, {side, side},
+                                              Color::white(), 90));
     const PixelImage image = draw(row);
     for (int x = 20; x < int(20 + side * 3); ++x)
         ASSERT_EQ(at(image, x, 100).r, 255) << "gap at x " << x;
 }
 
 TEST_F(SdlBackendTest, ClipRectHidesWhatIsOutside) {
-    DrawCommand c = sprite("panel:4", {100, 100}, {100, 100}, {0, 1, 0});
+    DrawCommand c = DrawCommand::makeSprite("panel:4", {100, 100}, {100, 100}, {0, 1, 0});
     c.clipped = true;
     c.clip = {100, 0, 100, 200}; // the right half only
     const PixelImage image = draw({c});
@@ -177,7 +155,8 @@ Ink ink(const PixelImage& image) {
 }
 
 TEST_F(SdlBackendTest, TextBreaksAtNewlines) {
-    const Ink lines = ink(draw({text("You earned\n2 hints", {100, 100}, {200, 120}, TextAlign::Center)}));
+    const Ink lines = ink(
+        draw({DrawCommand::makeText("You earned\n2 hints", {100, 100}, {200, 120}, 24, TextAlign::Center)}));
     ASSERT_FALSE(lines.rows.empty());
     int gaps = 0;
     for (size_t i = 1; i < lines.rows.size(); ++i)
@@ -186,8 +165,9 @@ TEST_F(SdlBackendTest, TextBreaksAtNewlines) {
 }
 
 TEST_F(SdlBackendTest, TextSitsWhereItsAlignmentSays) {
-    const Ink left = ink(draw({text("Hi", {100, 100}, {180, 100}, TextAlign::TopLeft)}));
-    const Ink right = ink(draw({text("Hi", {100, 100}, {180, 100}, TextAlign::BottomRight)}));
+    const Ink left = ink(draw({DrawCommand::makeText("Hi", {100, 100}, {180, 100}, 24, TextAlign::TopLeft)}));
+    const Ink right =
+        ink(draw({DrawCommand::makeText("Hi", {100, 100}, {180, 100}, 24, TextAlign::BottomRight)}));
     ASSERT_FALSE(left.rows.empty());
     ASSERT_FALSE(right.rows.empty());
     EXPECT_LT(left.left, 20);
@@ -197,15 +177,16 @@ TEST_F(SdlBackendTest, TextSitsWhereItsAlignmentSays) {
 }
 
 TEST_F(SdlBackendTest, UnknownShapesAndEmptyTextsDrawNothing) {
-    const PixelImage image = draw(
-        {sprite("no_such_shape", {100, 100}, {80, 80}), text("", {100, 100}, {100, 100}, TextAlign::Center)});
+    const PixelImage image = draw({DrawCommand::makeSprite("no_such_shape", {100, 100}, {80, 80}),
+                                   DrawCommand::makeText("", {100, 100}, {100, 100}, 24, TextAlign::Center)});
     EXPECT_TRUE(isBackground(image, 100, 100));
 }
 
 TEST_F(SdlBackendTest, TexturesAreCachedPerSize) {
-    draw({sprite("cell", {50, 50}, {40, 40}), sprite("cell", {150, 50}, {40, 40})});
+    draw({DrawCommand::makeSprite("cell", {50, 50}, {40, 40}),
+          DrawCommand::makeSprite("cell", {150, 50}, {40, 40})});
     EXPECT_EQ(backend.shapes().cache().size(), 1u);
-    draw({sprite("cell", {50, 50}, {41, 41})});
+    draw({DrawCommand::makeSprite("cell", {50, 50}, {41, 41})});
     EXPECT_EQ(backend.shapes().cache().size(), 2u);
 }
 
