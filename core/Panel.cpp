@@ -5,7 +5,6 @@
 #include "engine/Node.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Tweens.h"
-#include "screens/sound/SoundManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,10 +84,6 @@ void show(Engine::Node* node, float rotation) {
 bool near(float a, float b) {
     return std::abs(a - b) < 0.01f;
 }
-
-void playDrawLine(int count) {
-    if (auto* sound = Screens::SoundManager::Instance()) sound->PlaySEDrawLine(count);
-}
 } // namespace
 
 Panel::Panel(Layout layout)
@@ -150,16 +145,18 @@ void Panel::SetStartPanel(History& history) {
     history.push_back(this);
 }
 
-void Panel::UpdatePanel(History& history, int countPanel, bool isHint) {
+std::optional<int> Panel::UpdatePanel(History& history, int countPanel, bool isHint) {
     const int count = static_cast<int>(history.size());
+    std::optional<int> sound;
     if (_isDraw) {
-        if (!isHint && count > 1) playDrawLine(count);
+        if (!isHint && count > 1) sound = count;
         resetHistroy(history);
     } else if (canDrawPanel(history)) {
         // The cell that completes the line stays silent: the completion sound follows.
-        if (!isHint && count + 1 < countPanel) playDrawLine(count);
+        if (!isHint && count + 1 < countPanel) sound = count;
         drawPanel(history);
     }
+    return sound;
 }
 
 bool Panel::canDrawPanel(const History& history) const {

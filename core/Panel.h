@@ -5,6 +5,7 @@
 #include "engine/Vec2.h"
 #include "framework/IPoolListener.h"
 
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -59,8 +60,9 @@ public:
     void Init();
     void SetStartPanel(History& history);
     // The touch rule: cut back on a drawn cell, extend on a free neighbour of the line's end.
-    // In hint mode no sound plays.
-    void UpdatePanel(History& history, int countPanel, bool isHint);
+    // Gives the line length whose draw-line sound the touch plays (the caller plays it); none in
+    // hint mode, on the cell that completes the line, or when nothing changed.
+    std::optional<int> UpdatePanel(History& history, int countPanel, bool isHint);
     // Shows this cell's hint mark and prevPanel's hint link toward this cell.
     void ShowHint(Panel* prevPanel);
     // Hides the line and hint pieces and shrinks the cell; the start cell then tells the controller.

@@ -7,7 +7,7 @@
 #include "framework/Assets.h"
 #include "progress/StageModeExtension.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/Json.h"
 
 #include <algorithm>
 #include <limits>
@@ -16,7 +16,7 @@
 namespace Core {
 
 namespace {
-using Json = nlohmann::json;
+using Json = Engine::Json::Value;
 
 bool isInt32(const Json& entry) {
     if (entry.is_number_unsigned())
@@ -82,8 +82,8 @@ StageCreator::Rows StageCreator::readStageData() const {
     if (!text) throw StageLoadError(resource, "no such resource");
     Json document;
     try {
-        document = Json::parse(*text);
-    } catch (const Json::parse_error& e) {
+        document = Engine::Json::Parse(*text);
+    } catch (const Engine::Json::Error& e) {
         throw StageLoadError(resource, std::string("not JSON (") + e.what() + ")");
     }
     if (!document.is_array()) throw StageLoadError(resource, "not an array of rows");

@@ -1,6 +1,6 @@
 #include "tools/stages/StageChecker.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/Json.h"
 
 #include <cstdlib>
 #include <limits>
@@ -8,7 +8,7 @@
 namespace Stages {
 
 namespace {
-bool fitsInt(const nlohmann::json& value) {
+bool fitsInt(const Engine::Json::Value& value) {
     if (value.is_number_unsigned()) return value.get<unsigned long long>() <= std::numeric_limits<int>::max();
     return value.is_number_integer() && value.get<long long>() >= std::numeric_limits<int>::min() &&
            value.get<long long>() <= std::numeric_limits<int>::max();
@@ -37,8 +37,10 @@ StageChecker::Result StageChecker::Check(const std::string& text) {
 
 std::optional<std::vector<std::vector<int>>> StageChecker::rows(const std::string& text,
                                                                 std::vector<std::string>& faults) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
+    Engine::Json::Value json;
+    try {
+        json = Engine::Json::Parse(text);
+    } catch (const Engine::Json::Error&) {
         faults.push_back("not valid JSON");
         return std::nullopt;
     }
