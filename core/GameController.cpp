@@ -5,7 +5,7 @@
 #include "core/GameCamera.h"
 #include "core/InputController.h"
 #include "core/PanelTemplate.h"
-#include "core/StageLoadError.h"
+#include "core/model/StageLoadError.h"
 #include "engine/App.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
@@ -157,10 +157,11 @@ void GameController::handleTouch(Engine::Vec3 position) {
     Panel* panel = hit->node().getComponent<Panel>();
     // Staying inside one cell applies its rule once.
     if (panel && panel != _currentPanel)
-        if (const auto drawLine = panel->UpdatePanel(_historyPanel, _countPanel, false); drawLine && _host)
-            _host->PlaySEDrawLine(*drawLine);
+        if (const auto change = panel->UpdatePanel(_historyPanel, _countPanel, false);
+            change.drawLineSound && _host)
+            _host->PlaySEDrawLine(*change.drawLineSound);
     _currentPanel = panel;
-    if (static_cast<int>(_historyPanel.size()) >= _countPanel) gameComplete();
+    if (_historyPanel.Model().IsComplete(_countPanel)) gameComplete();
 }
 
 void GameController::touchEnd(Engine::Vec3 /*position*/) {
