@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -13,6 +14,8 @@
 namespace Engine {
 
 namespace {
+std::atomic<AtomicFile::SyncCall> syncCall{&::fsync};
+
 [[noreturn]] void fail(const std::string& what, const std::filesystem::path& file) {
     throw std::runtime_error(what + " " + file.string() + ": " + std::strerror(errno));
 }
@@ -40,7 +43,7 @@ void AtomicFile::write(const std::filesystem::path& file, const std::string& con
         written += static_cast<size_t>(n);
     }
     // Closed whether or not the sync worked, so a failing disk does not leak descriptors.
-    const bool synced = ::fsync(fd) == 0;
+    const bool synced = syncCall.load()(fd) == 0;
     if (::close(fd) != 0 || !synced) fail("cannot sync", temp);
     if (::rename(temp.c_str(), file.c_str()) != 0) fail("cannot replace", file);
     syncFolder(file.parent_path());
@@ -52,6 +55,10 @@ std::optional<std::string> AtomicFile::read(const std::filesystem::path& file) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+AtomicFile::SyncCall AtomicFile::setSync(SyncCall sync) {
+    return syncCall.exchange(sync);
 }
 
 void AtomicFile::keepAside(const std::filesystem::path& file) {

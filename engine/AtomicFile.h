@@ -15,6 +15,11 @@ public:
     static std::optional<std::string> read(const std::filesystem::path& file);
     // Moves a damaged file aside (file + ".corrupt") so it is kept for inspection.
     static void keepAside(const std::filesystem::path& file);
+
+    // The call that makes the written temporary durable (fsync by default). Tests put a failing
+    // disk or a crash between the write and the rename in its place. Returns the previous one.
+    using SyncCall = int (*)(int descriptor);
+    static SyncCall setSync(SyncCall sync);
 };
 
 } // namespace Engine

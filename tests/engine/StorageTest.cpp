@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <unistd.h>
 
 using namespace Engine;
 
@@ -20,14 +23,23 @@ protected:
         std::filesystem::create_directories(folder);
         file = folder / "prefs";
         previous = Log::setSink([this](Log::Level, const std::string& line) { logged.push_back(line); });
+        previousSync = AtomicFile::setSync(&::fsync);
     }
     void TearDown() override {
+        AtomicFile::setSync(previousSync);
         Log::setSink(previous);
         std::filesystem::remove_all(folder);
     }
+    static size_t openDescriptors() {
+        const auto entries = std::filesystem::directory_iterator("/proc/self/fd");
+        return static_cast<size_t>(std::distance(begin(entries), end(entries)));
+    }
+    static constexpr int crashed = 3;
+
     std::filesystem::path folder, file;
     std::vector<std::string> logged;
     Log::Sink previous;
+    AtomicFile::SyncCall previousSync = nullptr;
 };
 
 TEST_F(StorageTest, ValuesSurviveAFlushAndReopen) {
@@ -48,11 +60,52 @@ TEST_F(StorageTest, ACrashBetweenWriteAndRenameLeavesTheOldStore) {
     store.open(file);
     store.setInt("hints", 1);
     store.flush();
-    // What a crash before the rename leaves: a half-written temporary beside the store.
-    std::ofstream(file.string() + ".tmp") << "{\"ints\": {\"hints\": 2";
+    store.setInt("hints", 2);
+    // A child process writes and syncs the new store, then dies before replacing the old one.
+    EXPECT_EXIT(
+        {
+            AtomicFile::setSync([](int descriptor) -> int {
+                ::fsync(descriptor);
+                ::_exit(crashed);
+            });
+            store.flush();
+        },
+        ::testing::ExitedWithCode(crashed), "");
+    Preferences written;
+    written.open(file.string() + ".tmp");
+    EXPECT_EQ(written.getInt("hints"), 2) << "the crash came after the whole write";
     Preferences again;
     again.open(file);
     EXPECT_EQ(again.getInt("hints"), 1);
+    again.setInt("hints", 3);
+    again.flush();
+    again.open(file);
+    EXPECT_EQ(again.getInt("hints"), 3) << "the leftover temporary does not stop the next save";
+}
+
+TEST_F(StorageTest, AFailedSyncKeepsTheOldStoreClosesTheFileAndTheNextFlushRetries) {
+    Preferences store;
+    store.open(file);
+    store.setInt("hints", 1);
+    store.flush();
+    store.setInt("hints", 2);
+    const size_t descriptors = openDescriptors();
+    AtomicFile::setSync([](int) {
+        errno = EIO;
+        return -1;
+    });
+    store.flush();
+    EXPECT_EQ(openDescriptors(), descriptors);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged.front().find("not saved: cannot sync"), std::string::npos) << logged.front();
+    Preferences onDisk;
+    onDisk.open(file);
+    EXPECT_EQ(onDisk.getInt("hints"), 1);
+
+    AtomicFile::setSync(previousSync);
+    store.flush();
+    onDisk.open(file);
+    EXPECT_EQ(onDisk.getInt("hints"), 2);
 }
 
 TEST_F(StorageTest, AnUnreadableStoreIsKeptAsideAndReadAsEmpty) {
