@@ -21,6 +21,7 @@
 #include "services/G.h"
 #include "services/NullAdsService.h"
 #include "services/NullLeaderboardService.h"
+#include "tests/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,6 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
-#include <unistd.h>
 
 using Services::AdsBackfillMode;
 using Services::G;
@@ -86,12 +86,7 @@ protected:
 
     void SetUp() override {
         journal.clear();
-        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(test.begin(), test.end(), '/', '-');
-        folder = std::filesystem::temp_directory_path() /
-                 ("zorvanta-startup-" + std::to_string(::getpid()) + "-" + test);
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        folder = FreshTestFolder("zorvanta-startup");
         Engine::DataFolder::set(folder);
         Framework::Settings::Load();
         Framework::Settings::Set("IsEnableCloudAnalytic", false);
