@@ -5,18 +5,10 @@
 #include "engine/art/ShapeLibrary.h"
 #include "framework/Poolable.h"
 
-#include <map>
-
 namespace Framework {
 
 namespace {
-// Icon paths of the data files whose last segment is not a shape name.
-const std::map<std::string, std::string> spriteAliases = {
-    {"UI/hint_icon", "bulb"},
-};
-
-std::string spriteShape(const std::string& path) {
-    if (auto alias = spriteAliases.find(path); alias != spriteAliases.end()) return alias->second;
+std::string lastSegment(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
@@ -39,9 +31,15 @@ template <> std::any Assets::load<TextAsset>(const std::string& path) {
 }
 
 template <> std::any Assets::load<Engine::Sprite>(const std::string& path) {
-    const std::string shape = spriteShape(path);
+    const auto alias = _spriteAliases.find(path);
+    const std::string shape = alias != _spriteAliases.end() ? alias->second : lastSegment(path);
     if (!Engine::ShapeLibrary::has(shape)) return {};
     return std::make_shared<Engine::Sprite>(Engine::Sprite{shape});
+}
+
+void Assets::SetSpriteAlias(const std::string& path, const std::string& shape) {
+    _spriteAliases[path] = shape;
+    _resourceCache.erase(path); // a sprite loaded before now shows the named shape
 }
 
 Engine::Node* Assets::cloneNode(Template& templ) {

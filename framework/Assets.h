@@ -18,8 +18,7 @@ namespace Framework {
 // - Template: a builder registered with Template::Add or Engine::Templates ("Prefabs/Panel");
 // - TextAsset: a text resource under resources/ ("Data/ShopItems");
 // - Engine::Sprite: an art shape; the last segment of the path names it ("UI/star" is the shape
-//   "star"), except for the few icon paths the data files use, which map to their shape
-//   ("UI/hint_icon" is "bulb").
+//   "star"), unless the game named the path's shape with SetSpriteAlias.
 // A path is loaded once; "nothing there" is cached too, until ClearAllCacheAssets().
 class Assets {
 public:
@@ -48,6 +47,10 @@ public:
     // Destroys obj delay seconds from now (never pooled).
     static void Destroy(Engine::Node* obj, float delay);
 
+    // The shape a sprite path shows when its last segment is not a shape name (an icon path of
+    // a data file).
+    static void SetSpriteAlias(const std::string& path, const std::string& shape);
+
     // Forgets every cached asset, and every cached miss. Assets nobody holds any more are freed
     // with their last reference, so there is nothing else to unload.
     static void ClearAllCacheAssets() { _resourceCache.clear(); }
@@ -63,6 +66,7 @@ private:
     }
 
     static inline std::map<std::string, std::any> _resourceCache;
+    static inline std::map<std::string, std::string> _spriteAliases;
 };
 
 template <> std::any Assets::load<Template>(const std::string& path);

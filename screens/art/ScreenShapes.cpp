@@ -3,6 +3,7 @@
 #include "core/art/PuzzleShapes.h"
 #include "engine/art/Sdf.h"
 #include "engine/art/ShapeLibrary.h"
+#include "framework/Assets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -204,6 +205,8 @@ void ScreenShapes::Register() {
     Core::PuzzleShapes::Register();
     for (const auto& [name, builder] : shapes())
         Engine::ShapeLibrary::Register(name, builder);
+    // The hint icon path of the data files and the info dialog.
+    Framework::Assets::SetSpriteAlias("UI/hint_icon", "bulb");
 }
 
 } // namespace Screens
