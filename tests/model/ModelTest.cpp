@@ -37,6 +37,7 @@ TEST(Line, ExtendsOnlyToAFreeOrthogonalNeighbourOfItsEnd) {
         {{1, 1}, Kind::Extended}, {{2, 0}, Kind::Extended}, {{2, 1}, Kind::None}, // diagonal
         {{0, 1}, Kind::None},    // beside the start, not the end
         {{3, 0}, Kind::None},    // two steps away
+        {{1, -1}, Kind::None},   // below row 0: no grid has it
         {{1, 0}, Kind::CutBack}, // the end itself
     };
     for (const Case& c : cases) {
@@ -47,16 +48,21 @@ TEST(Line, ExtendsOnlyToAFreeOrthogonalNeighbourOfItsEnd) {
     }
 }
 
-TEST(Line, ATouchOnTheLineCutsItBackToThatCellAndNamesWhatWentLastFirst) {
+TEST(Line, ATouchOnTheLineCutsItBackToThatCellAndCountsWhatWent) {
     Line line = drawn({{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}});
     const auto change = line.Touch({1, 0}, 9, false);
     EXPECT_EQ(change.kind, Kind::CutBack);
-    EXPECT_EQ(change.removed, (std::vector<GridPoint>{{1, 1}, {2, 1}, {2, 0}}));
+    EXPECT_EQ(change.removed, 3);
     EXPECT_EQ(line.Cells(), (std::vector<GridPoint>{{0, 0}, {1, 0}}));
     EXPECT_EQ(change.drawLineSound, 5) << "the sound of the length before the cut";
 
+    EXPECT_FALSE(line.Contains({2, 0}));
+    EXPECT_EQ(line.Touch({2, 0}, 9, false).kind, Kind::Extended) << "a cell cut off is free again";
+
     line.Touch({0, 0}, 9, false);
     EXPECT_EQ(line.Cells(), (std::vector<GridPoint>{{0, 0}})) << "the start stays";
+    EXPECT_TRUE(line.Contains({0, 0}));
+    EXPECT_FALSE(line.Contains({1, 0}));
 }
 
 TEST(Line, DrawSoundsClimbButNotOnTheLastCellInHintModeOrOnALoneStart) {
