@@ -123,15 +123,16 @@ TEST(StageFile, ReadsRowsBottomFirstWithHolesAndTheStartCell) {
     EXPECT_EQ(stage.Height(), 2);
     EXPECT_EQ(stage.CountPanel(), 4);
     EXPECT_EQ(stage.Start(), (GridPoint{0, 1}));
-    EXPECT_EQ(stage.OrderAt({1, 1}), 2);
-    EXPECT_EQ(stage.OrderAt({1, 0}), 3);
+    using Cell = Core::Stage::Cell;
+    EXPECT_EQ(stage.Cells(), (std::vector<Cell>{{{0, 0}, 4}, {{1, 0}, 3}, {{0, 1}, 1}, {{1, 1}, 2}}))
+        << "placing order: row 0 upwards, each row left to right";
     EXPECT_EQ(stage.CellNumbered(4), (GridPoint{0, 0}));
 
     const Core::Stage holes = Core::StageFile::Read("[[0,1,5],[3,2]]", "test");
     EXPECT_EQ(holes.CountPanel(), 4);
-    EXPECT_EQ(holes.OrderAt({0, 1}), 0);
     EXPECT_EQ(holes.Width(), 2) << "the bottom row's length";
-    EXPECT_EQ(holes.ToRows(), (Core::Stage::Rows{{3, 2, 0}, {0, 1, 5}}));
+    EXPECT_EQ(holes.Cells(), (std::vector<Cell>{{{0, 0}, 3}, {{1, 0}, 2}, {{1, 1}, 1}, {{2, 1}, 5}}))
+        << "no cell where a row holds 0";
 }
 
 TEST(StageFile, RefusesWhatCannotBePlayedNamingTheSource) {
