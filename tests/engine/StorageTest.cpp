@@ -30,6 +30,21 @@ protected:
         Log::setSink(previous);
         std::filesystem::remove_all(folder);
     }
+    // A store whose file holds 1 hint and whose memory holds 2, not flushed yet.
+    Preferences storeWithAnUnsavedChange() const {
+        Preferences store;
+        store.open(file);
+        store.setInt("hints", 1);
+        store.flush();
+        store.setInt("hints", 2);
+        return store;
+    }
+    // The hints a store file holds, read as the game reads it at start.
+    static int hintsIn(const std::filesystem::path& storeFile) {
+        Preferences store;
+        store.open(storeFile);
+        return store.getInt("hints");
+    }
     static size_t openDescriptors() {
         const auto entries = std::filesystem::directory_iterator("/proc/self/fd");
         return static_cast<size_t>(std::distance(begin(entries), end(entries)));
@@ -56,11 +71,7 @@ TEST_F(StorageTest, ValuesSurviveAFlushAndReopen) {
 }
 
 TEST_F(StorageTest, ACrashBetweenWriteAndRenameLeavesTheOldStore) {
-    Preferences store;
-    store.open(file);
-    store.setInt("hints", 1);
-    store.flush();
-    store.setInt("hints", 2);
+    Preferences store = storeWithAnUnsavedChange();
     // A child process writes and syncs the new store, then dies before replacing the old one.
     EXPECT_EXIT(
         {
@@ -71,24 +82,17 @@ TEST_F(StorageTest, ACrashBetweenWriteAndRenameLeavesTheOldStore) {
             store.flush();
         },
         ::testing::ExitedWithCode(crashed), "");
-    Preferences written;
-    written.open(file.string() + ".tmp");
-    EXPECT_EQ(written.getInt("hints"), 2) << "the crash came after the whole write";
+    EXPECT_EQ(hintsIn(file.string() + ".tmp"), 2) << "the crash came after the whole write";
+    EXPECT_EQ(hintsIn(file), 1);
     Preferences again;
     again.open(file);
-    EXPECT_EQ(again.getInt("hints"), 1);
     again.setInt("hints", 3);
     again.flush();
-    again.open(file);
-    EXPECT_EQ(again.getInt("hints"), 3) << "the leftover temporary does not stop the next save";
+    EXPECT_EQ(hintsIn(file), 3) << "the leftover temporary does not stop the next save";
 }
 
 TEST_F(StorageTest, AFailedSyncKeepsTheOldStoreClosesTheFileAndTheNextFlushRetries) {
-    Preferences store;
-    store.open(file);
-    store.setInt("hints", 1);
-    store.flush();
-    store.setInt("hints", 2);
+    Preferences store = storeWithAnUnsavedChange();
     const size_t descriptors = openDescriptors();
     AtomicFile::setSync([](int) {
         errno = EIO;
@@ -98,14 +102,11 @@ TEST_F(StorageTest, AFailedSyncKeepsTheOldStoreClosesTheFileAndTheNextFlushRetri
     EXPECT_EQ(openDescriptors(), descriptors);
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged.front().find("not saved: cannot sync"), std::string::npos) << logged.front();
-    Preferences onDisk;
-    onDisk.open(file);
-    EXPECT_EQ(onDisk.getInt("hints"), 1);
+    EXPECT_EQ(hintsIn(file), 1);
 
     AtomicFile::setSync(previousSync);
     store.flush();
-    onDisk.open(file);
-    EXPECT_EQ(onDisk.getInt("hints"), 2);
+    EXPECT_EQ(hintsIn(file), 2);
 }
 
 TEST_F(StorageTest, AnUnreadableStoreIsKeptAsideAndReadAsEmpty) {
