@@ -3,10 +3,14 @@
 
 #include "app/CommandLine.h"
 
+#include "ads/AdsService.h"
+#include "ads/applovin/ApplovinAdsService.h"
+
 #include "engine/App.h"
 #include "engine/AudioClips.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
+#include "engine/Node.h"
 #include "engine/Preferences.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlRunner.h"
@@ -18,6 +22,7 @@
 #include "screens/BackButton.h"
 #include "screens/ScreensRegistry.h"
 #include "services/Entrance.h"
+#include "services/G.h"
 
 #include <SDL.h>
 
@@ -49,6 +54,17 @@ int printState(const CommandLine& cl) {
     return 0;
 }
 
+// The services whose classes live above services/: the registry makes them through factories,
+// and the start-up object makes their support objects.
+void wireServices() {
+    Services::G::Factories factories;
+    factories.AdsService = [] { return std::make_unique<Ads::AdsService>(); };
+    Services::G::SetFactories(std::move(factories));
+    Services::Entrance::AddObjectInstance([] {
+        Engine::Node::create(Ads::ApplovinAdsService::ReceiverName)->addComponent<Ads::ApplovinAdsService>();
+    });
+}
+
 Engine::SdlOptions backendOptions(const CommandLine& cl) {
     Engine::SdlOptions options;
     options.dummyVideo = cl.dummyVideo;
@@ -73,6 +89,7 @@ int play(const CommandLine& cl, Engine::SdlRunner::Clock::time_point start) {
     Engine::App app(backend);
     Engine::SdlRunner runner(backend, app, cl.fixedStep, start);
     Screens::RegisterAll(app);
+    wireServices();
     Services::Entrance::RegisterStartupScene(app);
     runner.setBackHandler(&Screens::BackButton::Press);
     app.loadScene(Services::Entrance::SceneName);
@@ -80,6 +97,8 @@ int play(const CommandLine& cl, Engine::SdlRunner::Clock::time_point start) {
         runner.run();
     else
         runner.runScript(script);
+    // The services go while the app still runs: they detach from the SDKs and objects they use.
+    Services::G::Reset();
     // The game flushes at quit (AutoSaveGameData); this catches anything written after.
     Engine::Preferences::instance().flush();
     return 0;

@@ -39,9 +39,14 @@ void AdEvent::Raise(const std::string& text) const {
 }
 
 size_t AdEvent::Count() const {
-    const auto list = _list.load();
-    return static_cast<size_t>(
-        std::count_if(list->begin(), list->end(), [](const AdEventHandler& h) { return !h.IsDead(); }));
+    return Handlers().size();
+}
+
+std::vector<AdEventHandler> AdEvent::Handlers() const {
+    std::vector<AdEventHandler> live;
+    for (const auto& handler : *_list.load())
+        if (!handler.IsDead()) live.push_back(handler);
+    return live;
 }
 
 } // namespace Services

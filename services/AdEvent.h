@@ -35,6 +35,7 @@ public:
     void Raise(const std::string& text) const;
     // The live subscribers.
     size_t Count() const;
+    std::vector<AdEventHandler> Handlers() const;
 
 private:
     using List = std::vector<AdEventHandler>;

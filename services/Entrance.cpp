@@ -45,7 +45,23 @@ void Entrance::RegisterStartupScene(Engine::App& app) {
     });
 }
 
+std::vector<Entrance::ObjectInstance>& Entrance::objectInstances() {
+    static std::vector<ObjectInstance> makers;
+    return makers;
+}
+
+void Entrance::addObjectInstances() {
+    for (const auto& make : objectInstances()) {
+        try {
+            make();
+        } catch (const std::exception& e) {
+            Engine::Log::error(std::string("start-up: a support object could not be made: ") + e.what());
+        }
+    }
+}
+
 void Entrance::awake() {
+    addObjectInstances();
     StartRoutine(initAllServices());
     Engine::App::get().setTargetFrameRate(targetFrameRate);
     Engine::Input::setMultiTouchEnabled(false);

@@ -4,7 +4,9 @@
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class App;
@@ -30,11 +32,20 @@ public:
 
     explicit Entrance(SuperData superData) : _superData(std::move(superData)) {}
 
+    // Makes one support object that lives across screen changes ("ApplovinAdsService"). The
+    // makers of objects whose classes live above this folder are handed in by the program;
+    // every maker runs when the start-up object is created, before the services start.
+    using ObjectInstance = std::function<void()>;
+    static void AddObjectInstance(ObjectInstance make) { objectInstances().push_back(std::move(make)); }
+    static void ClearObjectInstances() { objectInstances().clear(); }
+
 protected:
     void awake() override;
     void start() override;
 
 private:
+    static std::vector<ObjectInstance>& objectInstances();
+    static void addObjectInstances();
     Engine::Routine initAllServices();
     Engine::Routine openFirstScene();
     static void registerAdEvents();

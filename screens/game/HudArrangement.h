@@ -36,6 +36,7 @@ protected:
 private:
     // The free width at each side of the grid, in layout units.
     float sideWidth() const;
+    float bannerRoom() const;
 
     Layout _layout;
 };

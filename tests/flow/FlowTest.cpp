@@ -123,7 +123,7 @@ TEST(Flow, FirstRunThroughTwoStagesTheLevelListAndBackHome) {
         const Rgb start = colourIn(shot, cellOfOrder(state, 1)["rect"], 0.5f, 0.5f);
         EXPECT_GT(start.distance(background), 120);
         EXPECT_GT(start.distance(fade), 120);
-        EXPECT_LT(colourIn(shot, json::array({0, 0, 540, 960}), 0.5f, 0.98f).distance(background), 30);
+        EXPECT_LT(colourIn(shot, json::array({0, 0, 540, 960}), 0.02f, 0.6f).distance(background), 30);
         // The tutorial hand (white, the only pure white over the grid) points into the grid.
         EXPECT_GT(whitePixelsOverCells(shot, state), 200);
     }
@@ -154,7 +154,10 @@ TEST(Flow, FirstRunThroughTwoStagesTheLevelListAndBackHome) {
     state = s.then(Session::solve(state) + "wait 2.5");
     EXPECT_EQ(state["dialogs"], json::array({"LevelComplete"}));
 
-    state = s.then(Session::tap(state, "HomeBt") + "\nwait 2\nscreenshot home.png");
+    // Home from the level complete dialog comes behind the interstitial loaded at start-up.
+    state = s.then(Session::tap(state, "HomeBt") + "\nwait 2");
+    EXPECT_EQ(state["scene"], "Game");
+    state = s.then(Session::tap(state, "TestAdCloseBt") + "\nwait 2\nscreenshot home.png");
     EXPECT_EQ(state["scene"], "Home");
     EXPECT_EQ(state["dialogs"], json::array());
     {

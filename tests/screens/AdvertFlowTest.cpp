@@ -92,6 +92,8 @@ TEST_P(FreeHintTest, HintsComeOnlyFromAVideoWatchedToItsReward) {
     ASSERT_EQ(ads().rewardedShown, 1);
     if (c.rewarded) FakeAds::raise(ads().reward);
     FakeAds::raise(ads().rewardedClose);
+    EXPECT_EQ(ads().rewardedLoads, 1) << "a report only sets a flag; the next frame acts on it";
+    app.frame(frameTime);
     EXPECT_EQ(ads().rewardedLoads, 2) << "the next video is loaded either way";
     wait(0.7f);
     const int earned = PreferenceHelper::HintCount() - 10;

@@ -1,0 +1,31 @@
+#include "sdk/admob/InterstitialAd.h"
+
+#include "sdk/admob/MobileAds.h"
+#include "sdk/testads/StandIn.h"
+#include "sdk/testads/TestAdScreens.h"
+
+namespace Sdk::Admob {
+
+void InterstitialAd::LoadAd(const AdRequest&) {
+    load(_adUnitId);
+}
+
+void InterstitialAd::Show() {
+    if (!takeForShow()) return;
+    TestAdScreens::ShowInterstitial(
+        Network,
+        Engine::whileAlive(*this, [](InterstitialAd& self) { self.raise(self.OnAdLeavingApplication); }),
+        Engine::whileAlive(*this, [](InterstitialAd& self) {
+            if (MobileAds::Runtime().Behaviour().reportsClose) self.raise(self.OnAdClosed);
+        }));
+}
+
+void InterstitialAd::Destroy() {
+    OnAdLoaded = nullptr;
+    OnAdFailedToLoad = nullptr;
+    OnAdOpening = nullptr;
+    OnAdClosed = nullptr;
+    OnAdLeavingApplication = nullptr;
+}
+
+} // namespace Sdk::Admob

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "sdk/admob/AdmobAd.h"
+
+#include <string>
+
+namespace Sdk::Admob {
+
+// A full-screen ad for one unit: loaded, shown once (the test advertisement over the app), then
+// closed by the player.
+class InterstitialAd : public AdmobAd {
+public:
+    explicit InterstitialAd(std::string adUnitId) : _adUnitId(std::move(adUnitId)) {}
+
+    void LoadAd(const AdRequest& request);
+    // Nothing when no ad is loaded.
+    void Show();
+    // Calls no event after this.
+    void Destroy();
+
+private:
+    std::string _adUnitId;
+};
+
+} // namespace Sdk::Admob
