@@ -12,19 +12,17 @@ void call(const AdCallback& callback, const std::string& text) {
 
 void AdmobCallbacks::Hook(Sdk::Admob::AdmobAd& ad, const std::shared_ptr<AdmobCallbacks>& callbacks,
                           bool opening) {
-    // The events belong to the SDK object, so reading its adapter name from them is safe.
-    Sdk::Admob::AdmobAd* sdk = &ad;
-    ad.OnAdLoaded = [callbacks, sdk] { call(callbacks->onAdLoadedCB, sdk->MediationAdapterClassName()); };
+    ad.OnAdLoaded = [callbacks](const std::string& adapter) { call(callbacks->onAdLoadedCB, adapter); };
     ad.OnAdFailedToLoad = [callbacks](const std::string& message) { call(callbacks->onAdFailedCB, message); };
-    ad.OnAdLeavingApplication = [callbacks, sdk] {
-        call(callbacks->onAdLeavingApplicationCB, sdk->MediationAdapterClassName());
+    ad.OnAdLeavingApplication = [callbacks](const std::string& adapter) {
+        call(callbacks->onAdLeavingApplicationCB, adapter);
     };
     if (!opening) return;
-    ad.OnAdOpening = [callbacks, sdk] {
+    ad.OnAdOpening = [callbacks](const std::string& adapter) {
         callbacks->IsShowed = true;
-        call(callbacks->onAdShowingCB, sdk->MediationAdapterClassName());
+        call(callbacks->onAdShowingCB, adapter);
     };
-    ad.OnAdClosed = [callbacks, sdk] { call(callbacks->onAdClosedCB, sdk->MediationAdapterClassName()); };
+    ad.OnAdClosed = [callbacks](const std::string& adapter) { call(callbacks->onAdClosedCB, adapter); };
 }
 
 } // namespace Ads

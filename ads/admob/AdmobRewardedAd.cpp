@@ -19,8 +19,8 @@ void AdmobRewardedAd::Create(const std::string& adUnitId, const std::string&, Ad
     auto& shared = Sdk::Admob::RewardBasedVideoAd::Instance();
     rewardedAd = handleOf(&shared);
     AdmobCallbacks::Hook(shared, _callbacks, true);
-    shared.OnAdRewarded = [callbacks = _callbacks, sdk = &shared] {
-        if (callbacks->onAdRewardedCB) callbacks->onAdRewardedCB(sdk->MediationAdapterClassName());
+    shared.OnAdRewarded = [callbacks = _callbacks](const std::string& adapter) {
+        if (callbacks->onAdRewardedCB) callbacks->onAdRewardedCB(adapter);
     };
 }
 

@@ -5,24 +5,36 @@
 
 namespace Sdk::Admob {
 
+namespace {
+// Calls event with text from the SDK's code, next frame, unless owner has ended by then.
+void later(std::weak_ptr<Engine::LifeToken> owner, AdmobAd::Event event, std::string text) {
+    StandIn& runtime = MobileAds::Runtime();
+    runtime.Schedule(0, std::move(owner), [&runtime, event = std::move(event), text = std::move(text)] {
+        runtime.Deliver([&] {
+            if (event) event(text);
+        });
+    });
+}
+} // namespace
+
 void AdmobAd::load(const std::string& unitId, std::function<void()> onFilled) {
     StandIn& runtime = MobileAds::Runtime();
     const bool fills = !unitId.empty() && runtime.NextLoadFills();
     const std::string message = unitId.empty() ? "Invalid ad unit id" : runtime.Behaviour().failureMessage;
     runtime.Schedule(runtime.Behaviour().loadSeconds, lifeToken(),
-                     [this, fills, message, onFilled = std::move(onFilled)] {
+                     [this, &runtime, fills, message, onFilled = std::move(onFilled)] {
                          if (!fills) {
                              _loaded = false;
-                             deliver([this, message] {
+                             runtime.Deliver([this, &message] {
                                  if (OnAdFailedToLoad) OnAdFailedToLoad(message);
                              });
                              return;
                          }
                          _loaded = true;
-                         _adapter = MobileAds::Runtime().Behaviour().adapterName;
+                         _adapter = runtime.Behaviour().adapterName;
                          if (onFilled) onFilled();
-                         deliver([this] {
-                             if (OnAdLoaded) OnAdLoaded();
+                         runtime.Deliver([this] {
+                             if (OnAdLoaded) OnAdLoaded(_adapter);
                          });
                      });
 }
@@ -35,15 +47,14 @@ bool AdmobAd::takeForShow() {
 }
 
 void AdmobAd::raise(const Event& event) {
-    MobileAds::Runtime().Schedule(0, lifeToken(), [this, &event] {
-        deliver([&event] {
-            if (event) event();
-        });
-    });
+    later(lifeToken(), event, _adapter);
 }
 
-void AdmobAd::deliver(const std::function<void()>& call) {
-    MobileAds::Runtime().Deliver(call);
+std::function<void()> AdmobAd::onScreen(const Event& event) const {
+    return [event, adapter = _adapter] {
+        StandIn& runtime = MobileAds::Runtime();
+        later(runtime.lifeToken(), event, adapter);
+    };
 }
 
 } // namespace Sdk::Admob

@@ -12,12 +12,10 @@ void InterstitialAd::LoadAd(const AdRequest&) {
 
 void InterstitialAd::Show() {
     if (!takeForShow()) return;
-    TestAdScreens::ShowInterstitial(
-        Network,
-        Engine::whileAlive(*this, [](InterstitialAd& self) { self.raise(self.OnAdLeavingApplication); }),
-        Engine::whileAlive(*this, [](InterstitialAd& self) {
-            if (MobileAds::Runtime().Behaviour().reportsClose) self.raise(self.OnAdClosed);
-        }));
+    TestAdScreens::ShowInterstitial(Network, onScreen(OnAdLeavingApplication),
+                                    [closed = onScreen(OnAdClosed)] {
+                                        if (MobileAds::Runtime().Behaviour().reportsClose) closed();
+                                    });
 }
 
 void InterstitialAd::Destroy() {

@@ -26,11 +26,9 @@ void RewardBasedVideoAd::LoadAd(const AdRequest&, const std::string& adUnitId) {
 
 void RewardBasedVideoAd::Show() {
     if (!takeForShow()) return;
-    TestAdScreens::ShowRewardedVideo(
-        Network, Engine::whileAlive(*this, [](RewardBasedVideoAd& self) { self.raise(self.OnAdRewarded); }),
-        Engine::whileAlive(*this, [](RewardBasedVideoAd& self) {
-            if (MobileAds::Runtime().Behaviour().reportsClose) self.raise(self.OnAdClosed);
-        }));
+    TestAdScreens::ShowRewardedVideo(Network, onScreen(OnAdRewarded), [closed = onScreen(OnAdClosed)] {
+        if (MobileAds::Runtime().Behaviour().reportsClose) closed();
+    });
 }
 
 } // namespace Sdk::Admob

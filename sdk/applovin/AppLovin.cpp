@@ -134,7 +134,6 @@ void AppLovin::HideAd() {
 
 void AppLovin::PreloadInterstitial() {
     Session& s = session();
-    if (s.interstitialLoaded) return;
     load(s.interstitialLoading, "LOADINTERFAILED", [] {
         session().interstitialLoaded = true;
         report("LOADEDINTER");
@@ -155,7 +154,6 @@ void AppLovin::ShowInterstitial() {
 
 void AppLovin::LoadRewardedInterstitial() {
     Session& s = session();
-    if (s.rewardedLoaded) return;
     load(s.rewardedLoading, "LOADREWARDEDFAILED", [] {
         session().rewardedLoaded = true;
         report("LOADEDREWARDED");

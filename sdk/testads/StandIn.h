@@ -26,6 +26,8 @@ public:
 
     // Whether the next load is filled ("every N" fills the N-th, 2N-th, ... load).
     bool NextLoadFills();
+    // The loads asked for so far.
+    int Loads() const { return _loads; }
     // Runs fn once `seconds` of game time have passed (0: the next frame), in the order
     // scheduled, unless the SDK object owning it has ended by then.
     void Schedule(float seconds, std::weak_ptr<Engine::LifeToken> owner, std::function<void()> fn);
