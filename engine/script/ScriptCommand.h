@@ -9,7 +9,20 @@ namespace Engine {
 // One line of a script that drives the program as a person would. Points are window pixels
 // from the top-left corner, as in a screenshot.
 struct ScriptCommand {
-    enum class Kind { Tap, Down, Move, Up, Wait, Frames, Screenshot, State, Background, Foreground, Quit };
+    enum class Kind {
+        Tap,
+        Down,
+        Move,
+        Up,
+        Wait,
+        Frames,
+        Screenshot,
+        State,
+        Background,
+        Foreground,
+        Close,
+        Quit
+    };
     Kind kind = Kind::Quit;
     Vec2 point;
     double seconds = 0;

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,11 +19,21 @@ public:
 
     // Runs the program with the script text; returns its exit code. Its error output is kept.
     int run(const std::string& script, const std::string& extraArgs = "");
+    // The same in two steps, for a test that acts on the running program in between: start()
+    // returns at once; finish() waits for the end (killing the program after a time limit,
+    // which counts as a failed run, -1) and returns the exit code.
+    void start(const std::string& script, const std::string& extraArgs = "");
+    int finish();
+    // Whether the file appeared within the time limit.
+    bool waitForFile(const std::string& name) const;
+    void signal(int number) const;
     const std::string& errors() const { return _errors; }
 
     std::filesystem::path file(const std::string& name) const { return _folder / name; }
     Engine::PixelImage screenshot(const std::string& name) const;
     nlohmann::json state(const std::string& name) const;
+    // What the data folder holds, as `zorvanta state` prints it.
+    nlohmann::json storedState() const;
 
     // "tap X Y" at the centre of the named button of a state report, or nothing when no such
     // button is shown.
@@ -32,4 +44,5 @@ public:
 private:
     std::filesystem::path _folder;
     std::string _errors;
+    pid_t _pid = -1;
 };

@@ -32,6 +32,7 @@ public:
     }
     void writeState(const std::filesystem::path& file) override { log.push_back("state " + file.string()); }
     void setBackground(bool background) override { log.push_back(background ? "background" : "foreground"); }
+    void closeWindow() override { log.push_back("close"); }
     void quit() override {
         log.push_back("quit");
         quitting = true;
@@ -51,7 +52,7 @@ TEST(Script, CommandsBecomeTouchesFramesAndRecords) {
                       "wait 0.5\nframes 3\n"
                       "screenshot out dir/shot one.png\nstate s.json\n"
                       "background\nforeground\n"
-                      "quit\n"
+                      "close\nquit\n"
                       "frames 100\n"),
                 host);
     const std::vector<std::string> expected = {
@@ -61,7 +62,7 @@ TEST(Script, CommandsBecomeTouchesFramesAndRecords) {
         "frames 1",     "ended 5,6",  "frames 1",
         "for 0.50",     "frames 3",   "screenshot out dir/shot one.png",
         "state s.json", "background", "foreground",
-        "quit"}; // nothing runs after quit
+        "close",        "quit"}; // nothing runs after quit
     EXPECT_EQ(host.log, expected);
 }
 
