@@ -49,10 +49,17 @@ int ProgramRun::run(const std::string& script, const std::string& extraArgs) {
 
 void ProgramRun::start(const std::string& script, const std::string& extraArgs) {
     std::ofstream(_folder / "script.txt") << script;
+    // On a display: a window drawn by SDL's own renderer, the same pixels as off-screen. The
+    // window system's libraries, loaded and unloaded by SDL at run time, leave allocations no
+    // leak report can name; the off-screen runs check our own for leaks.
+    const std::string environment =
+        _display.empty() ? ""
+                         : "export DISPLAY=" + _display + " SDL_RENDER_DRIVER=software ASAN_OPTIONS=detect_leaks=0 && ";
+    const std::string video = _display.empty() ? "--video dummy " : "";
     // exec: the shell becomes the program, so signals sent to the child reach the program.
-    const std::string command = "cd '" + _folder.string() + "' && exec '" + ZORVANTA_BINARY +
-                                "' --video dummy --fixed-step --seed 7 --data-dir data --script script.txt " +
-                                extraArgs + " > out.txt 2> err.txt";
+    const std::string command =
+        "cd '" + _folder.string() + "' && " + environment + "exec '" + ZORVANTA_BINARY + "' " + video +
+        "--fixed-step --seed 7 --data-dir data --script script.txt " + extraArgs + " > out.txt 2> err.txt";
     // Whatever the test runner ignores, the program starts with the usual signal handling.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);

@@ -10,8 +10,9 @@
 #include <optional>
 #include <string>
 
-// One run of the real program under a script, in a folder of its own: off-screen, fixed
-// steps, a fresh data folder. Files the script names land in that folder.
+// One run of the real program under a script, in a folder of its own: off-screen (or in a
+// window on a given X display), fixed steps, a fresh data folder. Files the script names land
+// in that folder.
 class ProgramRun {
 public:
     explicit ProgramRun(const std::string& name);
@@ -28,6 +29,8 @@ public:
     bool waitForFile(const std::string& name) const;
     void signal(int number) const;
     const std::string& errors() const { return _errors; }
+    // Later runs open a real window on the X display (":N") instead of running off-screen.
+    void showOn(const std::string& display) { _display = display; }
 
     std::filesystem::path file(const std::string& name) const { return _folder / name; }
     Engine::PixelImage screenshot(const std::string& name) const;
@@ -44,5 +47,6 @@ public:
 private:
     std::filesystem::path _folder;
     std::string _errors;
+    std::string _display;
     pid_t _pid = -1;
 };

@@ -2,6 +2,7 @@
 // cleanly and what was only in memory (a hint spent, a game started) is on disk afterwards.
 
 #include "ProgramRun.h"
+#include "XServer.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,19 @@ std::string playAndSpendAHint() {
     return script;
 }
 
+// The hint and the game started are on disk, and the program ended before its script's last line.
+void expectSavedAndEnded(ProgramRun& program) {
+    EXPECT_EQ(program.finish(), 0) << program.errors();
+    EXPECT_FALSE(std::filesystem::exists(program.file("too-late.json")));
+    const auto stored = program.storedState();
+    EXPECT_EQ(stored["preferences"]["HintCount"], 9) << stored.dump();
+    EXPECT_EQ(stored["profile"]["StartGameCount"], 1) << stored.dump();
+    EXPECT_EQ(stored["errors"].size(), 0u) << stored.dump();
+}
+
+// A program still running after its end would write the last state.
+constexpr const char* kTooLate = "\nstate too-late.json\n";
+
 TEST(Program, EveryWayToQuitSavesWhatWasPlayed) {
     const std::string played = playAndSpendAHint();
     struct Case {
@@ -39,19 +53,32 @@ TEST(Program, EveryWayToQuitSavesWhatWasPlayed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ProgramRun program(std::string("quit-") + c.name);
-        // A program still running after its end would write the last state.
-        program.start(played + "state played.json\n" + c.ender + "\nstate too-late.json\n");
+        program.start(played + "state played.json\n" + c.ender + kTooLate);
         if (c.signal) {
             ASSERT_TRUE(program.waitForFile("played.json"));
             program.signal(c.signal);
         }
-        EXPECT_EQ(program.finish(), 0) << program.errors();
-        EXPECT_FALSE(std::filesystem::exists(program.file("too-late.json")));
-        const auto stored = program.storedState();
-        EXPECT_EQ(stored["preferences"]["HintCount"], 9) << stored.dump();
-        EXPECT_EQ(stored["profile"]["StartGameCount"], 1) << stored.dump();
-        EXPECT_EQ(stored["errors"].size(), 0u) << stored.dump();
+        expectSavedAndEnded(program);
     }
+}
+
+// In a real window on an X server: the title and icon a desktop shows, and Ctrl+Q typed on the
+// keyboard quits like every other way.
+TEST(Window, ShowsItsTitleAndIconAndQuitsOnCtrlQ) {
+    XServer x;
+    if (!x.running() || x.run("command -v xdotool >/dev/null && command -v xprop").empty())
+        GTEST_SKIP() << "no Xvfb, xdotool or xprop";
+    const std::string played = playAndSpendAHint();
+    ProgramRun program("window");
+    program.showOn(x.display());
+    program.start(played + "state played.json\nwait 600" + kTooLate);
+    ASSERT_TRUE(program.waitForFile("played.json"));
+    const std::string properties = x.run("xprop -name Zorvanta WM_NAME _NET_WM_ICON");
+    EXPECT_NE(properties.find("WM_NAME(STRING) = \"Zorvanta\""), std::string::npos)
+        << properties.substr(0, 200);
+    EXPECT_NE(properties.find("Icon (64 x 64)"), std::string::npos) << properties.substr(0, 200);
+    x.run("xdotool search --name '^Zorvanta$' windowfocus --sync key ctrl+q");
+    expectSavedAndEnded(program);
 }
 
 } // namespace
