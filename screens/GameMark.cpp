@@ -2,6 +2,7 @@
 
 #include "core/ColorUtil.h"
 #include "engine/art/ShapeLibrary.h"
+#include "screens/art/ScreenShapes.h"
 #include "screens/theme/Theme.h"
 
 #include <cmath>
@@ -50,6 +51,9 @@ Engine::Vec2 GameMark::IconPoint(int size, float col, float row) {
 }
 
 Engine::PixelImage GameMark::Icon(int size) {
+    // The icon is drawn before any screen is made (the window's) or with none at all (the
+    // build's icons), so it registers the art it uses itself.
+    ScreenShapes::Register();
     Engine::PixelImage image(size, size);
     image.paint(Engine::ShapeLibrary::rasterise("cell", size, size), 0, 0, Data::Theme::Light().BgColor);
     const float pitch = float(IconPitch(size));

@@ -14,6 +14,7 @@ struct ScriptCommand {
         Down,
         Move,
         Up,
+        Key,
         Wait,
         Frames,
         Screenshot,
@@ -27,7 +28,7 @@ struct ScriptCommand {
     Vec2 point;
     double seconds = 0;
     int frames = 0;
-    std::string path;
+    std::string path; // also the key name of a key command
     int line = 0;     // 1-based line in the script file
     std::string text; // the line as written
 };

@@ -53,8 +53,9 @@ void ProgramRun::start(const std::string& script, const std::string& extraArgs) 
     // window system's libraries, loaded and unloaded by SDL at run time, leave allocations no
     // leak report can name; the off-screen runs check our own for leaks.
     const std::string environment =
-        _display.empty() ? ""
-                         : "export DISPLAY=" + _display + " SDL_RENDER_DRIVER=software ASAN_OPTIONS=detect_leaks=0 && ";
+        _display.empty()
+            ? ""
+            : "export DISPLAY=" + _display + " SDL_RENDER_DRIVER=software ASAN_OPTIONS=detect_leaks=0 && ";
     const std::string video = _display.empty() ? "--video dummy " : "";
     // exec: the shell becomes the program, so signals sent to the child reach the program.
     const std::string command =
@@ -107,24 +108,24 @@ Engine::PixelImage ProgramRun::screenshot(const std::string& name) const {
     return Engine::PngFile::read(file(name));
 }
 
-nlohmann::json ProgramRun::state(const std::string& name) const {
+Engine::Json::Value ProgramRun::state(const std::string& name) const {
     std::ifstream in(file(name));
-    return nlohmann::json::parse(in);
+    return Engine::Json::Parse(in);
 }
 
-nlohmann::json ProgramRun::storedState() const {
+Engine::Json::Value ProgramRun::storedState() const {
     const std::string command = "cd '" + _folder.string() + "' && '" + ZORVANTA_BINARY +
                                 "' state --data-dir data > stored.json 2> stored-err.txt";
     if (std::system(command.c_str()) != 0) return nullptr;
     return state("stored.json");
 }
 
-std::string ProgramRun::centre(const nlohmann::json& rect) {
+std::string ProgramRun::centre(const Engine::Json::Value& rect) {
     return std::to_string(rect[0].get<float>() + rect[2].get<float>() / 2) + " " +
            std::to_string(rect[1].get<float>() + rect[3].get<float>() / 2);
 }
 
-std::optional<std::string> ProgramRun::tapOn(const nlohmann::json& state, const std::string& button) {
+std::optional<std::string> ProgramRun::tapOn(const Engine::Json::Value& state, const std::string& button) {
     for (const auto& b : state["buttons"])
         if (b["name"] == button) return "tap " + centre(b["rect"]);
     return std::nullopt;

@@ -3,15 +3,45 @@
 #include "engine/Log.h"
 #include "engine/art/PngFile.h"
 #include "engine/script/Script.h"
+#include "engine/script/ScriptError.h"
 #include "engine/script/StateReport.h"
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
 namespace Engine {
+
+namespace {
+// The game's keys; WASD are reported as themselves, the game reads them as directions.
+std::optional<Key> gameKey(SDL_Keycode code) {
+    switch (code) {
+    case SDLK_LEFT:
+        return Key::Left;
+    case SDLK_RIGHT:
+        return Key::Right;
+    case SDLK_UP:
+        return Key::Up;
+    case SDLK_DOWN:
+        return Key::Down;
+    case SDLK_w:
+        return Key::W;
+    case SDLK_a:
+        return Key::A;
+    case SDLK_s:
+        return Key::S;
+    case SDLK_d:
+        return Key::D;
+    case SDLK_BACKSPACE:
+        return Key::Backspace;
+    default:
+        return std::nullopt;
+    }
+}
+} // namespace
 
 namespace {
 
@@ -125,11 +155,13 @@ void SdlRunner::handleWindowEvent(const SDL_WindowEvent& e) {
 }
 
 void SdlRunner::handleKey(const SDL_KeyboardEvent& e) {
-    if (e.repeat) return;
-    if (e.keysym.sym == SDLK_q && (e.keysym.mod & KMOD_CTRL))
-        _app.quit();
-    else if ((e.keysym.sym == SDLK_ESCAPE || e.keysym.sym == SDLK_AC_BACK) && _back)
-        _back();
+    if (e.keysym.sym == SDLK_q && (e.keysym.mod & KMOD_CTRL)) {
+        if (!e.repeat) _app.quit();
+    } else if (e.keysym.sym == SDLK_ESCAPE || e.keysym.sym == SDLK_AC_BACK) {
+        if (!e.repeat && _back) _back();
+    } else if (const auto key = gameKey(e.keysym.sym)) {
+        _app.input().reportKey(*key);
+    }
 }
 
 void SdlRunner::setPaused(bool paused) {
@@ -151,6 +183,21 @@ void SdlRunner::closeWindow() {
     if (SDL_PushEvent(&close) < 0)
         throw std::runtime_error(std::string("cannot close the window: ") + SDL_GetError());
     runFrames(1);
+}
+
+// Through SDL's own event queue, so a scripted key takes the path of a real one.
+void SdlRunner::key(const std::string& name, const ScriptCommand& command) {
+    const SDL_Keycode code = SDL_GetKeyFromName(name.c_str());
+    if (code == SDLK_UNKNOWN) throw ScriptError(command.line, command.text, "unknown key \"" + name + "\"");
+    SDL_Event e{};
+    e.key.keysym.sym = code;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(code);
+    e.key.windowID = SDL_GetWindowID(_backend.window());
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        e.type = type;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        SDL_PushEvent(&e);
+    }
 }
 
 void SdlRunner::runFrames(int frames) {
