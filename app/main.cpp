@@ -18,6 +18,8 @@
 #include "screens/BackButton.h"
 #include "screens/ScreensRegistry.h"
 #include "services/Entrance.h"
+#include "services/G.h"
+#include "services/RemoteConfigService.h"
 
 #include <SDL.h>
 
@@ -49,6 +51,13 @@ int printState(const CommandLine& cl) {
     return 0;
 }
 
+// The real services; G falls back to do-nothing ones for any that cannot be made or started.
+Services::G::Factories realServices() {
+    Services::G::Factories factories;
+    factories.RemoteConfigService = [] { return std::make_unique<Services::RemoteConfigService>(); };
+    return factories;
+}
+
 Engine::SdlOptions backendOptions(const CommandLine& cl) {
     Engine::SdlOptions options;
     options.dummyVideo = cl.dummyVideo;
@@ -73,6 +82,7 @@ int play(const CommandLine& cl, Engine::SdlRunner::Clock::time_point start) {
     Engine::App app(backend);
     Engine::SdlRunner runner(backend, app, cl.fixedStep, start);
     Screens::RegisterAll(app);
+    Services::G::SetFactories(realServices());
     Services::Entrance::RegisterStartupScene(app);
     runner.setBackHandler(&Screens::BackButton::Press);
     app.loadScene(Services::Entrance::SceneName);

@@ -21,6 +21,7 @@
 #include "services/G.h"
 #include "services/NullAdsService.h"
 #include "services/NullLeaderboardService.h"
+#include "services/RemoteConfigService.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,7 @@ public:
         if (last == this) last = nullptr;
     }
 
+    void OnUpdateData(const Services::AdConfigurationData& data) override { updates.push_back(data); }
     void SetAutoLoadAndShowBanner(bool on) override { journal.push_back(on ? "banner on" : "banner off"); }
     void CheckAndReloadAds() override { journal.push_back("load ads"); }
     void AddBannerLeaveAppEvent(Services::AdEventHandler h) override { bannerLeaveApp.push_back(h); }
@@ -70,6 +72,7 @@ public:
 
     std::vector<Services::AdEventHandler> bannerLeaveApp, interstitialLeaveApp, reward, rewardedShowing,
         rewardedClosed;
+    std::vector<Services::AdConfigurationData> updates;
 };
 
 class FailingLeaderboard : public Services::NullLeaderboardService {
@@ -247,6 +250,27 @@ TEST_F(StartupTest, AFailingServiceIsReplacedAndTheLaterOnesStillStart) {
     EXPECT_EQ(dynamic_cast<FailingLeaderboard*>(&G::LeaderboardService()), nullptr)
         << "replaced by the stand-in";
     EXPECT_FALSE(G::DataService().ShopItems().empty()) << "the data files were read";
+}
+
+// The remote configuration as the settings describe it, handing what it fetched to whichever
+// ads service start-up made, without start-up waiting for the fetch.
+TEST_F(StartupTest, FetchedAdIdsReachTheAdsServiceAfterHome) {
+    const auto remote = folder / "remote.json";
+    std::ofstream(remote) << R"({"admob_interstitial_id_android": "fetched-interstitial"})";
+    Framework::Settings::Set("RemoteConfigFile", remote.string());
+    Framework::Settings::Set("RemoteConfigLatencySeconds", 1.5);
+    G::Factories factories;
+    factories.AdsService = [] { return std::make_unique<RecordingAds>(); };
+    factories.RemoteConfigService = [] { return std::make_unique<Services::RemoteConfigService>(); };
+    G::SetFactories(factories);
+    startUp(1);
+    EXPECT_EQ(count("home"), 1);
+    ASSERT_NE(RecordingAds::last, nullptr);
+    EXPECT_TRUE(RecordingAds::last->updates.empty());
+    for (int i = 0; i < 30; ++i)
+        app.frame(frameTime);
+    ASSERT_EQ(RecordingAds::last->updates.size(), 1u);
+    EXPECT_EQ(RecordingAds::last->updates[0].Admob_Interstitial_AUID, "fetched-interstitial");
 }
 
 } // namespace
