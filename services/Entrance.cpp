@@ -14,6 +14,7 @@
 #include "screens/sound/SoundManager.h"
 #include "screens/theme/ThemeController.h"
 #include "services/G.h"
+#include "services/NotificationHelper.h"
 
 #include <functional>
 
@@ -46,9 +47,14 @@ void Entrance::RegisterStartupScene(Engine::App& app) {
 }
 
 void Entrance::awake() {
+    addObjectInstances();
     StartRoutine(initAllServices());
     Engine::App::get().setTargetFrameRate(targetFrameRate);
     Engine::Input::setMultiTouchEnabled(false);
+}
+
+void Entrance::addObjectInstances() {
+    Engine::Node::create("NotificationHelper")->addComponent<NotificationHelper>();
 }
 
 void Entrance::start() {

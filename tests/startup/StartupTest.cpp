@@ -19,6 +19,7 @@
 #include "progress/ProfileService.h"
 #include "services/DataService.h"
 #include "services/G.h"
+#include "services/NotificationHelper.h"
 #include "services/NullAdsService.h"
 #include "services/NullLeaderboardService.h"
 #include "services/RemoteConfigService.h"
@@ -160,6 +161,12 @@ TEST_F(StartupTest, AnUnreadableProfileStillReachesHomeOnceAfterTracking) {
     ASSERT_NE(G::ProfileService(), nullptr);
     EXPECT_EQ(G::ProfileService()->StartGameCount(), 0) << "read as a fresh profile";
     EXPECT_FALSE(G::NeedShowAdsStart);
+
+    const auto& kept = app.keptScene().roots();
+    EXPECT_TRUE(std::any_of(kept.begin(), kept.end(), [](const auto& node) {
+        return node->name() == "NotificationHelper" &&
+               node->template getComponent<Services::NotificationHelper>();
+    })) << "the support objects outlive the start-up screen";
 
     EXPECT_EQ(app.targetFrameRate(), 30);
     app.input().report(1, {100, 100}, Engine::TouchPhase::Began);
