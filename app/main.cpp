@@ -20,6 +20,7 @@
 #include "screens/ScreensRegistry.h"
 #include "services/Entrance.h"
 #include "services/G.h"
+#include "services/GoogleLeaderboardService.h"
 #include "services/LocalNotificationService.h"
 #include "services/RemoteConfigService.h"
 
@@ -60,6 +61,7 @@ Services::G::Factories realServices() {
     factories.LocalNotificationService = [] {
         return std::make_unique<Services::LocalNotificationService>();
     };
+    factories.LeaderboardService = [] { return std::make_unique<Services::GoogleLeaderboardService>(); };
     return factories;
 }
 
