@@ -96,7 +96,7 @@ int play(const CommandLine& cl, Engine::SdlRunner::Clock::time_point start) {
     Engine::SdlRunner runner(backend, app, cl.fixedStep, start);
     Screens::RegisterAll(app);
     Services::G::SetFactories(realServices());
-    Services::Entrance::RegisterStartupScene(app);
+    Services::Entrance::RegisterStartupScene(app, &Screens::CreateLongLivedObjects);
     runner.setBackHandler(&Screens::BackButton::Press);
     app.loadScene(Services::Entrance::SceneName);
     if (cl.script.empty())

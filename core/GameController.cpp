@@ -5,7 +5,7 @@
 #include "core/GameCamera.h"
 #include "core/InputController.h"
 #include "core/PanelTemplate.h"
-#include "core/StageLoadError.h"
+#include "core/model/StageLoadError.h"
 #include "engine/App.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
@@ -21,9 +21,6 @@
 #include "progress/PreferenceHelper.h"
 #include "progress/ProfileService.h"
 #include "progress/StageModeExtension.h"
-#include "screens/levelcomplete/LevelCompleteData.h"
-#include "screens/sound/Audio.h"
-#include "screens/sound/SoundManager.h"
 #include "services/G.h"
 
 namespace Core {
@@ -39,10 +36,6 @@ std::vector<Panel*> livePanels() {
     return panels;
 }
 
-void playSE(const char* name) {
-    if (auto* sound = Screens::SoundManager::Instance()) sound->PlaySE(name);
-}
-
 Progress::ProfileService* profile() {
     return Services::G::ProfileService();
 }
@@ -56,7 +49,11 @@ const char* stateName(GameController::State state) {
 GameController::GameController(Layout layout)
     : _gameCamera(Engine::handleOf(layout.gameCamera)), _input(Engine::handleOf(layout.input)),
       _objParent(Engine::handleOf(layout.objParent)), _panelTemplate(std::move(layout.panelTemplate)),
-      _handTutorial(Engine::handleOf(layout.handTutorial)) {}
+      _handTutorial(Engine::handleOf(layout.handTutorial)), _host(std::move(layout.host)) {}
+
+void GameController::playSE(IPuzzleHost::Sound sound) {
+    if (_host) _host->PlaySE(sound);
+}
 
 void GameController::setup() {
     if (InputController* input = _input.get()) {
@@ -141,7 +138,7 @@ void GameController::startGame() {
     _hintStartOrder = 2;
     _hintPrevPanel = startPanel;
 
-    playSE(C::Audio::Sound::OpenStage);
+    playSE(IPuzzleHost::Sound::OpenStage);
     Analytics::TrackingManager::TrackStartLevel(LevelName());
 }
 
@@ -159,9 +156,12 @@ void GameController::handleTouch(Engine::Vec3 position) {
     if (!isPlayTutorial() && _handTutorialTweener) hideHand();
     Panel* panel = hit->node().getComponent<Panel>();
     // Staying inside one cell applies its rule once.
-    if (panel && panel != _currentPanel) panel->UpdatePanel(_historyPanel, _countPanel, false);
+    if (panel && panel != _currentPanel)
+        if (const auto change = panel->UpdatePanel(_historyPanel, _countPanel, false);
+            change.drawLineSound && _host)
+            _host->PlaySEDrawLine(*change.drawLineSound);
     _currentPanel = panel;
-    if (static_cast<int>(_historyPanel.size()) >= _countPanel) gameComplete();
+    if (_historyPanel.Model().IsComplete(_countPanel)) gameComplete();
 }
 
 void GameController::touchEnd(Engine::Vec3 /*position*/) {
@@ -172,7 +172,7 @@ void GameController::gameComplete() {
     _state = State::Complete;
     _stageComplete = true;
     if (!isPlayTutorial() && _stageCreator.StageNumber() > 2) profile()->PassTutorial();
-    playSE(C::Audio::Sound::LevelComplete);
+    playSE(IPuzzleHost::Sound::LineComplete);
     Analytics::TrackingManager::TrackCompleteLevel(LevelName());
     for (Panel* panel : livePanels())
         panel->CompletePanel();
@@ -192,8 +192,9 @@ void GameController::showLevelComplete() {
         return;
     }
     dialogs->Show(C::Dialogs::LevelCompleted,
-                  std::make_shared<Screens::LevelCompleteData>(
-                      _stageCreator.StageMode(), _stageCreator.Level(), _stageCreator.StageNumber()));
+                  _host ? _host->LevelCompleteData(_stageCreator.StageMode(), _stageCreator.Level(),
+                                                   _stageCreator.StageNumber())
+                        : std::make_shared<Framework::DialogData>());
 }
 
 void GameController::hideHand() {
@@ -222,7 +223,7 @@ bool GameController::revealNext(const std::vector<Panel*>& panels, int& order, P
 
 void GameController::ShowHint() {
     _state = State::Hint;
-    playSE(C::Audio::Sound::Hint);
+    playSE(IPuzzleHost::Sound::Hint);
     Analytics::TrackingManager::TrackSpendHint(1, "Gameplay");
     _revealRoutines.push_back(StartRoutine(hintRoutine()));
 }
@@ -301,7 +302,7 @@ Engine::Routine GameController::nextLevelRoutine() {
 
 void GameController::addStateReporter() {
     Engine::StateReport::remove(_stateReporter);
-    _stateReporter = Engine::StateReport::add([self = handle<GameController>()](nlohmann::json& state) {
+    _stateReporter = Engine::StateReport::add([self = handle<GameController>()](Engine::Json::Value& state) {
         const GameController* controller = self.get();
         const Engine::Camera* camera = Engine::Camera::main();
         if (!controller || !camera) return;
@@ -312,7 +313,7 @@ void GameController::addStateReporter() {
                          {"line", controller->_historyPanel.size()},
                          {"cells", controller->_countPanel}};
         const float height = static_cast<float>(Engine::Screen::height());
-        nlohmann::json cells = nlohmann::json::array();
+        Engine::Json::Value cells = Engine::Json::Value::array();
         for (const Panel* panel : livePanels()) {
             const Engine::Vec3 at = camera->worldToScreenPoint(panel->node().position());
             const float side = camera->pixelsPerUnit() * panel->node().lossyScale().x;

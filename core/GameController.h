@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/IPuzzleHost.h"
 #include "core/Panel.h"
 #include "core/StageCreator.h"
 #include "engine/Color.h"
@@ -42,6 +43,8 @@ public:
         Engine::Node* objParent = nullptr;
         std::shared_ptr<Framework::Template> panelTemplate;
         Engine::Node* handTutorial = nullptr;
+        // Sounds and the level complete record; none: silent, and the dialog opens without one.
+        std::shared_ptr<IPuzzleHost> host;
     };
 
     // Cells revealed by one hint.
@@ -107,12 +110,14 @@ private:
     Engine::Routine tutorialRoutine();
     Engine::Routine nextLevelRoutine();
     void addStateReporter();
+    void playSE(IPuzzleHost::Sound sound);
 
     Engine::Handle<GameCamera> _gameCamera;
     Engine::Handle<InputController> _input;
     Engine::Handle<Engine::Node> _objParent;
     std::shared_ptr<Framework::Template> _panelTemplate;
     Engine::Handle<Engine::Node> _handTutorial;
+    std::shared_ptr<IPuzzleHost> _host;
     StageCreator _stageCreator;
     Panel* _currentPanel = nullptr;
     Panel::History _historyPanel;

@@ -2,10 +2,9 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "sdk/android/GamePlayer.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <optional>
@@ -31,7 +30,7 @@ int inRange(const JavaValue& value, int min, int max, const char* what) {
 }
 
 // Nothing unless the member is an integer from min to max.
-std::optional<int> intIn(const nlohmann::json& entry, const char* key, long long min, long long max) {
+std::optional<int> intIn(const Engine::Json::Value& entry, const char* key, long long min, long long max) {
     const auto found = entry.find(key);
     if (found == entry.end() || !found->is_number_integer()) return std::nullopt;
     const auto number = found->get<long long>();
@@ -39,13 +38,13 @@ std::optional<int> intIn(const nlohmann::json& entry, const char* key, long long
     return static_cast<int>(number);
 }
 
-std::optional<std::string> textIn(const nlohmann::json& entry, const char* key) {
+std::optional<std::string> textIn(const Engine::Json::Value& entry, const char* key) {
     const auto found = entry.find(key);
     if (found == entry.end() || !found->is_string()) return std::nullopt;
     return found->get<std::string>();
 }
 
-std::optional<std::pair<int, NotificationBridge::Notification>> readEntry(const nlohmann::json& entry) {
+std::optional<std::pair<int, NotificationBridge::Notification>> readEntry(const Engine::Json::Value& entry) {
     if (!entry.is_object()) return std::nullopt;
     const auto id = intIn(entry, "id", 0, INT32_MAX - 1);
     const auto title = textIn(entry, "title");
@@ -57,8 +56,7 @@ std::optional<std::pair<int, NotificationBridge::Notification>> readEntry(const 
     return std::pair{*id, NotificationBridge::Notification{*title, *message, *day, *hour, *minute}};
 }
 
-std::optional<NotificationBridge::Notifications> parse(const std::string& text) {
-    const auto document = nlohmann::json::parse(text, nullptr, false);
+std::optional<NotificationBridge::Notifications> readList(const Engine::Json::Value& document) {
     const auto list = document.is_object() ? document.find("notifications") : document.end();
     if (list == document.end() || !list->is_array()) return std::nullopt;
     NotificationBridge::Notifications notifications;
@@ -68,6 +66,14 @@ std::optional<NotificationBridge::Notifications> parse(const std::string& text) 
         notifications[entry->first] = std::move(entry->second);
     }
     return notifications;
+}
+
+std::optional<NotificationBridge::Notifications> parse(const std::string& text) {
+    try {
+        return readList(Engine::Json::Parse(text));
+    } catch (const Engine::Json::Error&) {
+        return std::nullopt;
+    }
 }
 } // namespace
 
@@ -125,7 +131,7 @@ void NotificationBridge::cancelPendingNotification(const std::vector<JavaValue>&
 }
 
 void NotificationBridge::save(const Notifications& notifications) {
-    nlohmann::json list = nlohmann::json::array();
+    Engine::Json::Value list = Engine::Json::Value::array();
     for (const auto& [id, n] : notifications)
         list.push_back({{"id", id},
                         {"title", n.title},
@@ -134,9 +140,8 @@ void NotificationBridge::save(const Notifications& notifications) {
                         {"hour", n.hour},
                         {"minute", n.minute}});
     try {
-        // Replace rather than throw on malformed UTF-8 in a message: the reminder still goes out.
-        Engine::AtomicFile::write(File(), nlohmann::json{{"notifications", list}}.dump(
-                                              2, ' ', false, nlohmann::json::error_handler_t::replace));
+        Engine::AtomicFile::write(File(),
+                                  Engine::Json::Dump(Engine::Json::Value{{"notifications", list}}, 2));
     } catch (const std::exception& e) {
         throw AndroidJavaException("java.io.IOException", e.what());
     }

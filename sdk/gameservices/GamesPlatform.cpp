@@ -2,11 +2,10 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "framework/Settings.h"
 #include "sdk/gameservices/LeaderboardPanel.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -17,8 +16,7 @@ void logError(const std::string& text) {
     Engine::Log::error("games services: " + text);
 }
 
-std::optional<GamesPlatform::ScoreTable> parse(const std::string& text) {
-    const auto document = nlohmann::json::parse(text, nullptr, false);
+std::optional<GamesPlatform::ScoreTable> readTable(const Engine::Json::Value& document) {
     const auto boards = document.is_object() ? document.find("leaderboards") : document.end();
     if (boards == document.end() || !boards->is_object()) return std::nullopt;
     GamesPlatform::ScoreTable bests;
@@ -27,6 +25,14 @@ std::optional<GamesPlatform::ScoreTable> parse(const std::string& text) {
         bests[id] = best.get<std::int64_t>();
     }
     return bests;
+}
+
+std::optional<GamesPlatform::ScoreTable> parse(const std::string& text) {
+    try {
+        return readTable(Engine::Json::Parse(text));
+    } catch (const Engine::Json::Error&) {
+        return std::nullopt;
+    }
 }
 
 float seconds(const char* key, float fallback) {
@@ -106,7 +112,8 @@ bool GamesPlatform::saveBest(std::int64_t score, const std::string& leaderboardI
     if (best != bests->end() && best->second >= score) return true;
     (*bests)[leaderboardId] = score;
     try {
-        Engine::AtomicFile::write(_options.scoresFile, nlohmann::json{{"leaderboards", *bests}}.dump(2));
+        Engine::AtomicFile::write(_options.scoresFile,
+                                  Engine::Json::Dump(Engine::Json::Value{{"leaderboards", *bests}}, 2));
         return true;
     } catch (const std::exception& e) {
         logError(std::string("the score is not saved: ") + e.what());

@@ -2,10 +2,9 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "framework/Settings.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <initializer_list>
@@ -31,7 +30,7 @@ void logError(const std::string& text) {
 
 // A JSON object of key/values; a value that is neither text, number nor boolean is kept as one
 // no getter answers for, so the reader learns it has the wrong type.
-std::optional<std::map<std::string, ConfigValue>> valuesOf(const nlohmann::json& object) {
+std::optional<std::map<std::string, ConfigValue>> valuesOf(const Engine::Json::Value& object) {
     if (!object.is_object()) return std::nullopt;
     std::map<std::string, ConfigValue> values;
     for (const auto& [key, value] : object.items()) {
@@ -163,19 +162,20 @@ bool RemoteConfigCloud::cacheServes(std::chrono::seconds cacheExpiration) const 
 }
 
 std::optional<RemoteConfigCloud::Fetched> RemoteConfigCloud::download() const {
-    if (_options.source.empty()) return Fetched{"{}", {}};
+    if (_options.source.empty()) return Fetched{Engine::Json::Value::object(), {}};
     const auto text = Engine::AtomicFile::read(_options.source);
     if (!text) {
         logError("cannot read " + _options.source.string());
         return std::nullopt;
     }
-    const auto document = nlohmann::json::parse(*text, nullptr, false);
-    auto values = valuesOf(document);
-    if (!values) {
+    try {
+        auto document = Engine::Json::Parse(*text);
+        if (auto values = valuesOf(document)) return Fetched{std::move(document), std::move(*values)};
         logError(_options.source.string() + " is not a JSON object of key/values");
-        return std::nullopt;
+    } catch (const Engine::Json::Error& e) {
+        logError(_options.source.string() + " is not a JSON object of key/values: " + e.what());
     }
-    return Fetched{document.dump(), std::move(*values)};
+    return std::nullopt;
 }
 
 void RemoteConfigCloud::loadCache() {
@@ -188,28 +188,37 @@ void RemoteConfigCloud::loadCache() {
         _cacheWritable = false;
         return;
     }
-    const auto cache = nlohmann::json::parse(*text, nullptr, false);
-    const bool whole = cache.is_object() && cache.contains("source") && cache["source"].is_string() &&
-                       cache.contains("fetched_at") && cache["fetched_at"].is_number_integer() &&
-                       cache.contains("values");
-    auto values = whole ? valuesOf(cache["values"]) : std::nullopt;
-    if (!values) {
+    if (!readCache(*text)) {
         logError("the cache " + file.string() + " is damaged; it is kept aside and not used");
         Engine::AtomicFile::keepAside(file);
-        return;
     }
-    _cacheTime = TimePoint(std::chrono::milliseconds(cache["fetched_at"].get<long long>()));
-    _cacheSource = cache["source"].get<std::string>();
-    _fetched = {cache["values"].dump(), std::move(*values)};
+}
+
+bool RemoteConfigCloud::readCache(const std::string& text) {
+    try {
+        const auto cache = Engine::Json::Parse(text);
+        const auto source = cache.find("source"), time = cache.find("fetched_at"),
+                   values = cache.find("values");
+        if (!cache.is_object() || source == cache.end() || !source->is_string() || time == cache.end() ||
+            !time->is_number_integer() || values == cache.end())
+            return false;
+        auto read = valuesOf(*values);
+        if (!read) return false;
+        _cacheTime = TimePoint(std::chrono::milliseconds(time->get<long long>()));
+        _cacheSource = source->get<std::string>();
+        _fetched = {*values, std::move(*read)};
+        return true;
+    } catch (const Engine::Json::Error&) {
+        return false;
+    }
 }
 
 void RemoteConfigCloud::saveCache() {
     if (!_cacheWritable || _options.cacheFile.empty()) return;
-    const nlohmann::json cache = {{"source", _cacheSource},
-                                  {"fetched_at", millisecondsOf(*_cacheTime)},
-                                  {"values", nlohmann::json::parse(_fetched.json)}};
+    const Engine::Json::Value cache = {
+        {"source", _cacheSource}, {"fetched_at", millisecondsOf(*_cacheTime)}, {"values", _fetched.json}};
     try {
-        Engine::AtomicFile::write(_options.cacheFile, cache.dump(2));
+        Engine::AtomicFile::write(_options.cacheFile, Engine::Json::Dump(cache, 2));
     } catch (const std::exception& e) {
         logError(std::string("the cache is not saved: ") + e.what());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Json.h"
 #include "sdk/FrameTimer.h"
 #include "sdk/remoteconfig/ConfigValue.h"
 #include "sdk/remoteconfig/DependencyStatus.h"
@@ -65,7 +66,7 @@ public:
 private:
     using Values = std::map<std::string, ConfigValue>;
     struct Fetched {
-        std::string json;
+        Engine::Json::Value json = Engine::Json::Value::object();
         Values values;
     };
 
@@ -73,6 +74,8 @@ private:
     bool cacheServes(std::chrono::seconds cacheExpiration) const;
     std::optional<Fetched> download() const;
     void loadCache();
+    // False when the text is no whole cache.
+    bool readCache(const std::string& text);
     void saveCache();
     void fail(FetchFailureReason reason);
 

@@ -12,6 +12,7 @@
 #include "progress/PreferenceHelper.h"
 #include "progress/ProfileService.h"
 #include "progress/StageModeExtension.h"
+#include "screens/game/GamePuzzleHost.h"
 #include "screens/levelcomplete/LevelCompleteData.h"
 #include "services/G.h"
 
@@ -66,7 +67,7 @@ protected:
         PreferenceHelper::SetLastPlayMode(mode);
         PreferenceHelper::SetLastLevel(level);
         PreferenceHelper::SetLastStageNumber(stage);
-        controller = &Core::GameWorldLayout::Create(nullptr);
+        controller = &Core::GameWorldLayout::Create(nullptr, std::make_shared<Screens::GamePuzzleHost>());
         step();
     }
     void openPlayable(const std::string& file, int stage = 1) {

@@ -20,12 +20,12 @@ Rgb pixel(const Engine::PixelImage& image, float x, float y) {
 }
 
 // A point inside a [x, y, w, h] rectangle, given as fractions of its size.
-Rgb inside(const Engine::PixelImage& image, const nlohmann::json& rect, float fx, float fy) {
+Rgb inside(const Engine::PixelImage& image, const Engine::Json::Value& rect, float fx, float fy) {
     return pixel(image, rect[0].get<float>() + rect[2].get<float>() * fx,
                  rect[1].get<float>() + rect[3].get<float>() * fy);
 }
 
-const nlohmann::json* findNamed(const nlohmann::json& list, const std::string& name) {
+const Engine::Json::Value* findNamed(const Engine::Json::Value& list, const std::string& name) {
     for (const auto& item : list)
         if (item["name"] == name) return &item;
     return nullptr;
@@ -52,14 +52,14 @@ TEST(Program, ShowsCellsAndButtonsWhereItsStateSaysTheyAre) {
     const auto state = program.state("state.json");
     ASSERT_EQ(image.width, 540);
     ASSERT_EQ(image.height, 960);
-    EXPECT_EQ(state["screen"], nlohmann::json({540, 960}));
+    EXPECT_EQ(state["screen"], Engine::Json::Value({540, 960}));
     EXPECT_EQ(state["scene"], "Game");
 
     // The start cell is drawn in the stage colour, the others in the idle colour, each where
     // its rectangle is; the corner of the screen shows the background, so the fade is gone.
     const auto& cells = state["cells"];
     ASSERT_EQ(cells.size(), 4u);
-    const nlohmann::json *start = nullptr, *idle = nullptr;
+    const Engine::Json::Value *start = nullptr, *idle = nullptr;
     for (const auto& cell : cells)
         (cell["order"] == 1 ? start : idle) = &cell;
     ASSERT_TRUE(start && idle);

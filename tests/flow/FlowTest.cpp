@@ -3,14 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
 
-using nlohmann::json;
+using json = Engine::Json::Value;
 
 namespace {
 
@@ -157,7 +155,7 @@ TEST(Flow, FirstRunThroughTwoStagesTheLevelListAndBackHome) {
         }
     }
 
-    const json stored = json::parse(s.last().output("state"));
+    const json stored = Engine::Json::Parse(s.last().output("state"));
     const json& level1 = stored["modes"]["Beginner"]["levels"][0];
     EXPECT_EQ(level1["completedStages"], json::array({1, 3}));
     EXPECT_EQ(level1["unlockedMaxStage"], 6);

@@ -112,7 +112,7 @@ protected:
         for (const auto& name : clips)
             Engine::AudioClips::add({name, 8000, 1, {0, 0}});
         Screens::RegisterAll(app);
-        Services::Entrance::RegisterStartupScene(app);
+        Services::Entrance::RegisterStartupScene(app, &Screens::CreateLongLivedObjects);
     }
 
     void TearDown() override {

@@ -34,10 +34,10 @@ protected:
         if (!bests || !bests->count(board)) return std::nullopt;
         return bests->at(board);
     }
-    nlohmann::json shown() { return Engine::StateReport::collect(app); }
-    static bool has(const nlohmann::json& list, const std::string& key, const std::string& value) {
+    Engine::Json::Value shown() { return Engine::StateReport::collect(app); }
+    static bool has(const Engine::Json::Value& list, const std::string& key, const std::string& value) {
         return std::any_of(list.begin(), list.end(),
-                           [&](const nlohmann::json& item) { return item[key] == value; });
+                           [&](const Engine::Json::Value& item) { return item[key] == value; });
     }
 };
 
