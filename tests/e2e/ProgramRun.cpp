@@ -32,6 +32,16 @@ int ProgramRun::run(const std::string& script, const std::string& extraArgs) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+std::string ProgramRun::output(const std::string& command) const {
+    const std::string line = "cd '" + _folder.string() + "' && '" + ZORVANTA_BINARY + "' " + command +
+                             " --data-dir data > command.txt 2>/dev/null";
+    if (std::system(line.c_str()) != 0) return "(" + command + " failed)";
+    std::ifstream in(_folder / "command.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 Engine::PixelImage ProgramRun::screenshot(const std::string& name) const {
     return Engine::PngFile::read(file(name));
 }

@@ -18,6 +18,8 @@ public:
     // Runs the program with the script text; returns its exit code. Its error output is kept.
     int run(const std::string& script, const std::string& extraArgs = "");
     const std::string& errors() const { return _errors; }
+    // What `zorvanta COMMAND --data-dir` on this run's data folder prints (state, notifications).
+    std::string output(const std::string& command) const;
 
     std::filesystem::path file(const std::string& name) const { return _folder / name; }
     Engine::PixelImage screenshot(const std::string& name) const;
