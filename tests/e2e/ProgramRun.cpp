@@ -104,6 +104,13 @@ void ProgramRun::signal(int number) const {
     if (_pid > 0) ::kill(_pid, number);
 }
 
+std::string ProgramRun::output(const std::string& command) const {
+    const std::string line = "cd '" + _folder.string() + "' && '" + ZORVANTA_BINARY + "' " + command +
+                             " --data-dir data > command.txt 2>/dev/null";
+    if (std::system(line.c_str()) != 0) return "(" + command + " failed)";
+    return readFile(_folder / "command.txt");
+}
+
 Engine::PixelImage ProgramRun::screenshot(const std::string& name) const {
     return Engine::PngFile::read(file(name));
 }
@@ -111,13 +118,6 @@ Engine::PixelImage ProgramRun::screenshot(const std::string& name) const {
 Engine::Json::Value ProgramRun::state(const std::string& name) const {
     std::ifstream in(file(name));
     return Engine::Json::Parse(in);
-}
-
-Engine::Json::Value ProgramRun::storedState() const {
-    const std::string command = "cd '" + _folder.string() + "' && '" + ZORVANTA_BINARY +
-                                "' state --data-dir data > stored.json 2> stored-err.txt";
-    if (std::system(command.c_str()) != 0) return nullptr;
-    return state("stored.json");
 }
 
 std::string ProgramRun::centre(const Engine::Json::Value& rect) {

@@ -31,12 +31,12 @@ public:
     const std::string& errors() const { return _errors; }
     // Later runs open a real window on the X display (":N") instead of running off-screen.
     void showOn(const std::string& display) { _display = display; }
+    // What `zorvanta COMMAND --data-dir` on this run's data folder prints (state, notifications).
+    std::string output(const std::string& command) const;
 
     std::filesystem::path file(const std::string& name) const { return _folder / name; }
     Engine::PixelImage screenshot(const std::string& name) const;
     Engine::Json::Value state(const std::string& name) const;
-    // What the data folder holds, as `zorvanta state` prints it.
-    Engine::Json::Value storedState() const;
 
     // "tap X Y" at the centre of the named button of a state report, or nothing when no such
     // button is shown.

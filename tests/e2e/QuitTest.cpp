@@ -29,7 +29,7 @@ std::string playAndSpendAHint() {
 void expectSavedAndEnded(ProgramRun& program) {
     EXPECT_EQ(program.finish(), 0) << program.errors();
     EXPECT_FALSE(std::filesystem::exists(program.file("too-late.json")));
-    const auto stored = program.storedState();
+    const auto stored = Engine::Json::Parse(program.output("state"));
     EXPECT_EQ(stored["preferences"]["HintCount"], 9) << stored.dump();
     EXPECT_EQ(stored["profile"]["StartGameCount"], 1) << stored.dump();
     EXPECT_EQ(stored["errors"].size(), 0u) << stored.dump();

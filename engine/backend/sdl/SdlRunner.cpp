@@ -225,8 +225,11 @@ void SdlRunner::screenshot(const std::filesystem::path& file) {
 }
 
 void SdlRunner::writeState(const std::filesystem::path& file) {
+    auto state = StateReport::collect(_app);
+    // What the game last copied, so a script can check a share.
+    state["clipboard"] = _backend.clipboard();
     std::ofstream out(file);
-    out << StateReport::collect(_app).dump(2) << '\n';
+    out << state.dump(2) << '\n';
     if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
