@@ -59,7 +59,8 @@ void GameController::setup() {
     if (InputController* input = _input.get()) {
         const auto touch = [this](Engine::Vec3 position) { handleTouch(position); };
         _inputSubscriptions = {input->OnTouchBegin.add(touch), input->OnTouchMove.add(touch),
-                               input->OnTouchEnd.add([this](Engine::Vec3 position) { touchEnd(position); })};
+                               input->OnTouchEnd.add([this](Engine::Vec3 position) { touchEnd(position); }),
+                               input->OnKey.add([this](Engine::Key key) { handleKey(key); })};
     }
     hideHand();
     addStateReporter();
@@ -76,10 +77,11 @@ void GameController::update() {
 }
 
 void GameController::onDestroy() {
-    if (InputController* input = _input.get(); input && _inputSubscriptions.size() == 3) {
+    if (InputController* input = _input.get(); input && _inputSubscriptions.size() == 4) {
         input->OnTouchBegin.remove(_inputSubscriptions[0]);
         input->OnTouchMove.remove(_inputSubscriptions[1]);
         input->OnTouchEnd.remove(_inputSubscriptions[2]);
+        input->OnKey.remove(_inputSubscriptions[3]);
     }
     _inputSubscriptions.clear();
     Engine::StateReport::remove(_stateReporter);
@@ -153,15 +155,49 @@ void GameController::handleTouch(Engine::Vec3 position) {
     const Engine::Vec3 world = camera->screenToWorldPoint(position);
     Engine::BoxCollider2D* hit = Engine::Physics2D::OverlapPoint(world.xy());
     if (!hit) return;
-    if (!isPlayTutorial() && _handTutorialTweener) hideHand();
     Panel* panel = hit->node().getComponent<Panel>();
     // Staying inside one cell applies its rule once.
-    if (panel && panel != _currentPanel)
+    reachPanel(panel == _currentPanel ? nullptr : panel);
+    _currentPanel = panel;
+}
+
+void GameController::reachPanel(Panel* panel) {
+    if (!isPlayTutorial() && _handTutorialTweener) hideHand();
+    if (panel)
         if (const auto change = panel->UpdatePanel(_historyPanel, _countPanel, false);
             change.drawLineSound && _host)
             _host->PlaySEDrawLine(*change.drawLineSound);
-    _currentPanel = panel;
     if (_historyPanel.Model().IsComplete(_countPanel)) gameComplete();
+}
+
+void GameController::handleKey(Engine::Key key) {
+    if (_historyPanel.empty()) return;
+    if (key == Engine::Key::Backspace) {
+        if (_historyPanel.size() > 1) reachPanel(_historyPanel.Panels()[_historyPanel.size() - 2]);
+        return;
+    }
+    GridPoint to = _historyPanel.back()->Cell();
+    switch (key) {
+    case Engine::Key::Left:
+    case Engine::Key::A:
+        --to.x;
+        break;
+    case Engine::Key::Right:
+    case Engine::Key::D:
+        ++to.x;
+        break;
+    case Engine::Key::Up:
+    case Engine::Key::W:
+        ++to.y;
+        break;
+    case Engine::Key::Down:
+    case Engine::Key::S:
+        --to.y;
+        break;
+    case Engine::Key::Backspace:
+        return; // handled above
+    }
+    if (Panel* panel = _stageCreator.PanelAt(to)) reachPanel(panel);
 }
 
 void GameController::touchEnd(Engine::Vec3 /*position*/) {

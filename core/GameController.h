@@ -6,6 +6,7 @@
 #include "engine/Color.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
+#include "engine/Key.h"
 #include "engine/Routine.h"
 #include "engine/Vec3.h"
 #include "framework/Singleton.h"
@@ -87,6 +88,10 @@ public:
     // The first touch's screen point, in pixels from the bottom-left corner.
     void handleTouch(Engine::Vec3 position);
     void touchEnd(Engine::Vec3 position);
+    // The desktop's second input: an arrow key (or W, A, S, D) moves the line's end to the
+    // neighbouring cell that way, extending or cutting back by the same rule as a finger;
+    // Backspace cuts back one cell.
+    void handleKey(Engine::Key key);
 
 protected:
     void setup() override;
@@ -96,6 +101,9 @@ protected:
 
 private:
     void startStageOrReport();
+    // A cell reached by finger or key (none: the finger stays where it was): its rule, sound
+    // and the completion check.
+    void reachPanel(Panel* panel);
     void gameComplete();
     void showLevelComplete();
     void hideHand();

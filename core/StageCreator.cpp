@@ -68,6 +68,12 @@ void StageCreator::Create() {
     }
 }
 
+Panel* StageCreator::PanelAt(GridPoint at) const {
+    for (const auto& panel : _panelList)
+        if (Panel* live = panel.get(); live && live->Cell() == at) return live;
+    return nullptr;
+}
+
 void StageCreator::Clear() {
     for (const auto& panel : _panelList)
         if (Panel* live = panel.get()) Framework::Assets::Destroy(&live->node());

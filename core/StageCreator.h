@@ -43,6 +43,8 @@ public:
     int StageNumber() const { return _stageNumber; }
     int CountPanel() const { return _countPanel; }
     Panel* StartPanel() const { return _startPanel.get(); }
+    // The cell of the last Create at a place; none where the stage has no cell.
+    Panel* PanelAt(GridPoint at) const;
     // (entries of the bottom row, number of rows).
     Engine::Vec2 MatrixPanel() const { return _matrixPanel; }
     // The stage of the last Create, as the rules see it.

@@ -86,7 +86,9 @@ protected:
     static constexpr float frameTime = 1.f / 30;
 
     void SetUp() override {
-        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        // A parameterised test's name holds "/", which would make nested folders left behind.
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(test.begin(), test.end(), '/', '_');
         folder = std::filesystem::temp_directory_path() /
                  ("zorvanta-screens-" + std::to_string(::getpid()) + "-" + test);
         std::filesystem::remove_all(folder);
