@@ -21,6 +21,7 @@ struct ScriptCommand {
         State,
         Background,
         Foreground,
+        Close,
         Quit
     };
     Kind kind = Kind::Quit;
