@@ -29,10 +29,10 @@ public:
     bool waitForFile(const std::string& name) const;
     void signal(int number) const;
     const std::string& errors() const { return _errors; }
-    // Later runs open a real window on the X display (":N") instead of running off-screen.
-    void showOn(const std::string& display) { _display = display; }
     // What `zorvanta COMMAND --data-dir` on this run's data folder prints (state, notifications).
     std::string output(const std::string& command) const;
+    // Later runs open a real window on the X display (":N") instead of running off-screen.
+    void showOn(const std::string& display) { _display = display; }
 
     std::filesystem::path file(const std::string& name) const { return _folder / name; }
     Engine::PixelImage screenshot(const std::string& name) const;
