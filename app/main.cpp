@@ -97,6 +97,7 @@ Engine::SdlOptions backendOptions(const CommandLine& cl) {
     options.fontBoldPath = Framework::Settings::GetString("FontBoldPath");
     options.defaultDpi = float(Framework::Settings::GetNumber("DefaultDpi"));
     options.icon = Screens::GameMark::Icon(kWindowIconSize);
+    options.appId = ZORVANTA_APP_ID;
     return options;
 }
 

@@ -42,6 +42,12 @@ SdlBackend::SdlBackend(const SdlOptions& options) : _dummy(options.dummyVideo), 
     // quit (stores flushed) like the window's close button; nothing may switch that off.
     SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "0", SDL_HINT_OVERRIDE);
     if (_dummy) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    // The desktop matches a window to its launcher entry (name, icon, dock) by the window's X11
+    // class or Wayland app id; a value already in the environment wins.
+    if (!options.appId.empty()) {
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 0);
+        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 0);
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) failSdl("cannot start SDL video");
     try {
         SDL_Point size = options.width > 0 && options.height > 0

@@ -15,6 +15,7 @@ struct SdlOptions {
     std::string fontBoldPath;
     float defaultDpi = 160; // when the display does not say
     PixelImage icon;        // the window's icon; none when empty
+    std::string appId;      // the desktop's name for the program (its launcher entry's file name)
 };
 
 } // namespace Engine
