@@ -3,6 +3,8 @@
 #include "engine/Touch.h"
 #include "engine/Vec2.h"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 
 namespace Engine {
@@ -17,6 +19,8 @@ public:
     virtual void runFor(double seconds) = 0;
     virtual void screenshot(const std::filesystem::path& file) = 0;
     virtual void writeState(const std::filesystem::path& file) = 0;
+    // What a state file would hold now; named targets are looked up in it.
+    virtual nlohmann::json currentState() = 0;
     virtual void setBackground(bool background) = 0;
     virtual void quit() = 0;
     // The program is closing (a quit command, or the game asked to quit).

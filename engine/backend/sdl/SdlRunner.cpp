@@ -162,8 +162,12 @@ void SdlRunner::screenshot(const std::filesystem::path& file) {
 
 void SdlRunner::writeState(const std::filesystem::path& file) {
     std::ofstream out(file);
-    out << StateReport::collect(_app).dump(2) << '\n';
+    out << currentState().dump(2) << '\n';
     if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+nlohmann::json SdlRunner::currentState() {
+    return StateReport::collect(_app);
 }
 
 void SdlRunner::setBackground(bool background) {

@@ -40,6 +40,7 @@ public:
     void runFor(double seconds) override;
     void screenshot(const std::filesystem::path& file) override;
     void writeState(const std::filesystem::path& file) override;
+    nlohmann::json currentState() override;
     void setBackground(bool background) override;
     void quit() override { _app.quit(); }
     bool finished() const override { return _app.quitRequested(); }
