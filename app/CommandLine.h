@@ -7,7 +7,7 @@
 
 // What the zorvanta program was asked to do.
 struct CommandLine {
-    enum class Command { Play, State };
+    enum class Command { Play, State, Notifications };
     Command command = Command::Play;
     std::filesystem::path dataDir;  // empty: the platform's per-user folder
     std::filesystem::path settings; // empty: only the built-in settings

@@ -2,6 +2,7 @@
 // off-screen one), builds the sounds and the first scene, and runs the frame loop or a script.
 
 #include "app/CommandLine.h"
+#include "app/NotificationList.h"
 
 #include "engine/App.h"
 #include "engine/AudioClips.h"
@@ -18,6 +19,10 @@
 #include "screens/BackButton.h"
 #include "screens/ScreensRegistry.h"
 #include "services/Entrance.h"
+#include "services/G.h"
+#include "services/GoogleLeaderboardService.h"
+#include "services/LocalNotificationService.h"
+#include "services/RemoteConfigService.h"
 
 #include <SDL.h>
 
@@ -49,6 +54,23 @@ int printState(const CommandLine& cl) {
     return 0;
 }
 
+// The real services; G falls back to do-nothing ones for any that cannot be made or started.
+Services::G::Factories realServices() {
+    Services::G::Factories factories;
+    factories.RemoteConfigService = [] { return std::make_unique<Services::RemoteConfigService>(); };
+    factories.LocalNotificationService = [] {
+        return std::make_unique<Services::LocalNotificationService>();
+    };
+    factories.LeaderboardService = [] { return std::make_unique<Services::GoogleLeaderboardService>(); };
+    return factories;
+}
+
+int printNotifications(const CommandLine& cl) {
+    setUp(cl);
+    NotificationList::Print(std::cout);
+    return 0;
+}
+
 Engine::SdlOptions backendOptions(const CommandLine& cl) {
     Engine::SdlOptions options;
     options.dummyVideo = cl.dummyVideo;
@@ -73,7 +95,8 @@ int play(const CommandLine& cl, Engine::SdlRunner::Clock::time_point start) {
     Engine::App app(backend);
     Engine::SdlRunner runner(backend, app, cl.fixedStep, start);
     Screens::RegisterAll(app);
-    Services::Entrance::RegisterStartupScene(app);
+    Services::G::SetFactories(realServices());
+    Services::Entrance::RegisterStartupScene(app, &Screens::CreateLongLivedObjects);
     runner.setBackHandler(&Screens::BackButton::Press);
     app.loadScene(Services::Entrance::SceneName);
     if (cl.script.empty())
@@ -97,7 +120,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        return cl.command == CommandLine::Command::State ? printState(cl) : play(cl, start);
+        switch (cl.command) {
+        case CommandLine::Command::State:
+            return printState(cl);
+        case CommandLine::Command::Notifications:
+            return printNotifications(cl);
+        case CommandLine::Command::Play:
+            break;
+        }
+        return play(cl, start);
     } catch (const std::exception& e) {
         std::cerr << "zorvanta: " << e.what() << '\n';
         return 1;

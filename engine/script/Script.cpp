@@ -14,7 +14,7 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
-enum class Argument { None, Point, Seconds, Frames, Path };
+enum class Argument { None, Point, Word, Seconds, Frames, Path };
 
 struct Syntax {
     Kind kind;
@@ -27,6 +27,7 @@ const std::map<std::string, Syntax>& syntax() {
         {"down", {Kind::Down, Argument::Point}},
         {"move", {Kind::Move, Argument::Point}},
         {"up", {Kind::Up, Argument::Point}},
+        {"key", {Kind::Key, Argument::Word}},
         {"wait", {Kind::Wait, Argument::Seconds}},
         {"frames", {Kind::Frames, Argument::Frames}},
         {"screenshot", {Kind::Screenshot, Argument::Path}},
@@ -91,6 +92,10 @@ ScriptCommand parseLine(const std::string& text, int line) {
             throw ScriptError(line, text, "coordinates must be numbers of pixels from the top-left");
         command.point = {float(a), float(b)};
         break;
+    case Argument::Word:
+        expect(1, "a key name, such as Left or BackSpace");
+        command.path = args[0];
+        break;
     case Argument::Seconds:
         expect(1, "a number of seconds");
         if (!number(args[0], a) || a < 0)
@@ -111,25 +116,25 @@ ScriptCommand parseLine(const std::string& text, int line) {
     return command;
 }
 
-Vec2 centreOf(const nlohmann::json& rect) {
+Vec2 centreOf(const Json::Value& rect) {
     return {rect[0].get<float>() + rect[2].get<float>() / 2, rect[1].get<float>() + rect[3].get<float>() / 2};
 }
 
 // Where a named target is shown now. Of buttons sharing a name, the front-most one: the one a
 // finger there would reach.
-const nlohmann::json& listOf(const nlohmann::json& state, const char* key) {
-    static const nlohmann::json none = nlohmann::json::array();
+const Json::Value& listOf(const Json::Value& state, const char* key) {
+    static const Json::Value none = Json::Value::array();
     return state.contains(key) ? state[key] : none;
 }
 
-Vec2 locate(const nlohmann::json& state, const std::string& target) {
+Vec2 locate(const Json::Value& state, const std::string& target) {
     if (target.rfind(CellPrefix, 0) == 0) {
         const int order = std::stoi(target.substr(std::string(CellPrefix).size()));
         for (const auto& cell : listOf(state, "cells"))
             if (cell.value("order", 0) == order) return centreOf(cell["rect"]);
         throw std::runtime_error("no cell " + std::to_string(order) + " is shown");
     }
-    const nlohmann::json* found = nullptr;
+    const Json::Value* found = nullptr;
     for (const auto& button : listOf(state, "buttons"))
         if (button.value("name", "") == target) found = &button;
     if (!found) throw std::runtime_error("no button \"" + target + "\" is shown");
@@ -160,6 +165,10 @@ void perform(const ScriptCommand& c, ScriptHost& host) {
         host.runFrames(1);
         break;
     }
+    case Kind::Key:
+        host.key(c.path, c);
+        host.runFrames(1);
+        break;
     case Kind::Wait:
         host.runFor(c.seconds);
         break;

@@ -11,12 +11,25 @@ namespace Engine {
 // command runs: a shown button by its layout name, or "cell:N", the grid cell numbered N in
 // the stage's solution.
 struct ScriptCommand {
-    enum class Kind { Tap, Down, Move, Up, Wait, Frames, Screenshot, State, Background, Foreground, Quit };
+    enum class Kind {
+        Tap,
+        Down,
+        Move,
+        Up,
+        Key,
+        Wait,
+        Frames,
+        Screenshot,
+        State,
+        Background,
+        Foreground,
+        Quit
+    };
     Kind kind = Kind::Quit;
     Vec2 point;
     double seconds = 0;
     int frames = 0;
-    std::string path;
+    std::string path;   // also the key name of a key command
     int line = 0;       // 1-based line in the script file
     std::string text;   // the line as written
     std::string target; // when set, the point is the centre of this target

@@ -32,7 +32,7 @@ void StateReport::remove(int id) {
     reporters().erase(id);
 }
 
-nlohmann::json StateReport::topLeftRect(const Rect& r, float screenHeight) {
+Engine::Json::Value StateReport::topLeftRect(const Rect& r, float screenHeight) {
     return {r.x, screenHeight - (r.y + r.h), r.w, r.h};
 }
 
@@ -53,7 +53,7 @@ Rect intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
-nlohmann::json json(const Rect& r) {
+Json::Value json(const Rect& r) {
     return {r.x, r.y, r.w, r.h};
 }
 
@@ -73,7 +73,7 @@ struct Seen {
     size_t order;
     Rect area; // top-left origin
     std::string list;
-    nlohmann::json item;
+    Json::Value item;
 };
 
 class Survey {
@@ -99,11 +99,11 @@ public:
                  {"layer", entry.layer}});
         const auto* control = node.getComponent<Ui::Selectable>();
         if (!control || !_controls.insert(&node).second) return;
-        nlohmann::json item = {{"name", node.name()},
-                               {"kind", "button"},
-                               {"enabled", control->interactable && control->acceptsInput()},
-                               {"rect", json(rect)},
-                               {"layer", entry.layer}};
+        Json::Value item = {{"name", node.name()},
+                            {"kind", "button"},
+                            {"enabled", control->interactable && control->acceptsInput()},
+                            {"rect", json(rect)},
+                            {"layer", entry.layer}};
         if (const auto* toggle = dynamic_cast<const Ui::Toggle*>(control)) {
             item["kind"] = "toggle";
             item["isOn"] = toggle->isOn();
@@ -112,9 +112,9 @@ public:
     }
 
     // Every list of what is seen, leaving out what an opaque panel drawn later covers whole.
-    void report(nlohmann::json& state) const {
+    void report(Json::Value& state) const {
         for (const char* list : {"buttons", "texts", "icons"})
-            state[list] = nlohmann::json::array();
+            state[list] = Json::Value::array();
         for (const Seen& seen : _seen)
             if (!covered(seen)) state[seen.list].push_back(seen.item);
     }
@@ -136,7 +136,7 @@ private:
     // take and how many lines that is.
     void lookAtText(const Ui::Text& text, const Rect& rect, const std::optional<DrawCommand>& drawn,
                     int layer, size_t order) {
-        nlohmann::json item = {
+        Json::Value item = {
             {"name", text.node().name()}, {"text", text.text}, {"rect", json(rect)}, {"layer", layer}};
         if (const Node* panel = panelUnder(text.node()))
             item["panel"] = json(topLeft(panel->getComponent<Ui::RectTransform>()->screenRect()));
@@ -161,7 +161,7 @@ private:
         return nullptr;
     }
 
-    void add(size_t order, const Rect& area, const char* list, nlohmann::json item) {
+    void add(size_t order, const Rect& area, const char* list, Json::Value item) {
         _seen.push_back({order, area, list, std::move(item)});
     }
 
@@ -180,9 +180,9 @@ private:
 
 } // namespace
 
-nlohmann::json StateReport::collect(App& app) {
+Engine::Json::Value StateReport::collect(App& app) {
     const Vec2 screen = app.backend().screenSize();
-    nlohmann::json state;
+    Engine::Json::Value state;
     state["frame"] = Time::frameCount();
     state["time"] = Time::time();
     state["screen"] = {screen.x, screen.y};

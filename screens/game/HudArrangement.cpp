@@ -1,11 +1,11 @@
 #include "screens/game/HudArrangement.h"
 
 #include "core/GameCamera.h"
-#include "core/GameConfig.h"
 #include "engine/Node.h"
 #include "engine/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "progress/GameConfig.h"
 
 #include <algorithm>
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-using nlohmann::json;
+using json = Engine::Json::Value;
 
 namespace {
 
@@ -40,7 +40,7 @@ struct Box {
 int cellCount(const std::string& stage) {
     std::ifstream in(std::string(ZORVANTA_LEVELS) + "/" + stage);
     int count = 0;
-    for (const json& row : json::parse(in))
+    for (const json& row : Engine::Json::Parse(in))
         for (const json& cell : row)
             count += cell.get<int>() > 0;
     return count;
@@ -232,7 +232,7 @@ std::vector<std::string> faults(const json& state, bool settled) {
 
 json read(const std::filesystem::path& file) {
     std::ifstream in(file);
-    return json::parse(in);
+    return Engine::Json::Parse(in);
 }
 
 bool shows(const json& state, const std::string& text) {

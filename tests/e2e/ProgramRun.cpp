@@ -32,21 +32,31 @@ int ProgramRun::run(const std::string& script, const std::string& extraArgs) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+std::string ProgramRun::output(const std::string& command) const {
+    const std::string line = "cd '" + _folder.string() + "' && '" + ZORVANTA_BINARY + "' " + command +
+                             " --data-dir data > command.txt 2>/dev/null";
+    if (std::system(line.c_str()) != 0) return "(" + command + " failed)";
+    std::ifstream in(_folder / "command.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 Engine::PixelImage ProgramRun::screenshot(const std::string& name) const {
     return Engine::PngFile::read(file(name));
 }
 
-nlohmann::json ProgramRun::state(const std::string& name) const {
+Engine::Json::Value ProgramRun::state(const std::string& name) const {
     std::ifstream in(file(name));
-    return nlohmann::json::parse(in);
+    return Engine::Json::Parse(in);
 }
 
-std::string ProgramRun::centre(const nlohmann::json& rect) {
+std::string ProgramRun::centre(const Engine::Json::Value& rect) {
     return std::to_string(rect[0].get<float>() + rect[2].get<float>() / 2) + " " +
            std::to_string(rect[1].get<float>() + rect[3].get<float>() / 2);
 }
 
-std::optional<std::string> ProgramRun::tapOn(const nlohmann::json& state, const std::string& button) {
+std::optional<std::string> ProgramRun::tapOn(const Engine::Json::Value& state, const std::string& button) {
     for (const auto& b : state["buttons"])
         if (b["name"] == button) return "tap " + centre(b["rect"]);
     return std::nullopt;

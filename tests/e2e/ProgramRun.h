@@ -2,7 +2,7 @@
 
 #include "engine/art/PixelImage.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/Json.h"
 
 #include <filesystem>
 #include <optional>
@@ -18,16 +18,18 @@ public:
     // Runs the program with the script text; returns its exit code. Its error output is kept.
     int run(const std::string& script, const std::string& extraArgs = "");
     const std::string& errors() const { return _errors; }
+    // What `zorvanta COMMAND --data-dir` on this run's data folder prints (state, notifications).
+    std::string output(const std::string& command) const;
 
     std::filesystem::path file(const std::string& name) const { return _folder / name; }
     Engine::PixelImage screenshot(const std::string& name) const;
-    nlohmann::json state(const std::string& name) const;
+    Engine::Json::Value state(const std::string& name) const;
 
     // "tap X Y" at the centre of the named button of a state report, or nothing when no such
     // button is shown.
-    static std::optional<std::string> tapOn(const nlohmann::json& state, const std::string& button);
+    static std::optional<std::string> tapOn(const Engine::Json::Value& state, const std::string& button);
     // "X Y", the centre of a [x, y, w, h] rectangle.
-    static std::string centre(const nlohmann::json& rect);
+    static std::string centre(const Engine::Json::Value& rect);
 
 private:
     std::filesystem::path _folder;

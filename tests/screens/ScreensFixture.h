@@ -1,7 +1,6 @@
 #pragma once
 
 #include "analytics/TrackingManager.h"
-#include "core/GameConfig.h"
 #include "core/Panel.h"
 #include "core/PanelTemplate.h"
 #include "engine/App.h"
@@ -17,6 +16,7 @@
 #include "framework/DialogManager.h"
 #include "framework/SceneManager.h"
 #include "framework/Settings.h"
+#include "progress/GameConfig.h"
 #include "progress/PreferenceHelper.h"
 #include "screens/ScreensRegistry.h"
 #include "screens/sound/Audio.h"
@@ -87,7 +87,9 @@ protected:
     static constexpr float frameTime = 1.f / 30;
 
     void SetUp() override {
-        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        // A parameterised test's name holds "/", which would make nested folders left behind.
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(test.begin(), test.end(), '/', '_');
         folder = std::filesystem::temp_directory_path() /
                  ("zorvanta-screens-" + std::to_string(::getpid()) + "-" + test);
         std::filesystem::remove_all(folder);
@@ -113,7 +115,7 @@ protected:
         for (const auto& name : clips)
             Engine::AudioClips::add({name, 8000, 1, {0, 0}});
         Screens::RegisterAll(app);
-        Services::Entrance::RegisterStartupScene(app);
+        Services::Entrance::RegisterStartupScene(app, &Screens::CreateLongLivedObjects);
     }
 
     void TearDown() override {
