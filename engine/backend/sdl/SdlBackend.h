@@ -31,6 +31,7 @@ public:
     AudioDevice& audio() override { return *_audio; }
     void openUrl(const std::string& url) override;
     void setClipboard(const std::string& text) override;
+    std::optional<TextExtent> measureText(const DrawCommand& text) override { return _text->measure(text); }
 
     void present();
     // The back buffer as drawn by the last render(), before present().

@@ -225,12 +225,16 @@ void SdlRunner::screenshot(const std::filesystem::path& file) {
 }
 
 void SdlRunner::writeState(const std::filesystem::path& file) {
+    std::ofstream out(file);
+    out << currentState().dump(2) << '\n';
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+Json::Value SdlRunner::currentState() {
     auto state = StateReport::collect(_app);
     // What the game last copied, so a script can check a share.
     state["clipboard"] = _backend.clipboard();
-    std::ofstream out(file);
-    out << state.dump(2) << '\n';
-    if (!out) throw std::runtime_error("cannot write " + file.string());
+    return state;
 }
 
 void SdlRunner::setBackground(bool background) {

@@ -41,6 +41,7 @@ public:
     void runFor(double seconds) override;
     void screenshot(const std::filesystem::path& file) override;
     void writeState(const std::filesystem::path& file) override;
+    Json::Value currentState() override;
     void setBackground(bool background) override;
     void closeWindow() override;
     void quit() override { _app.quit(); }
