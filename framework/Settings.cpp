@@ -11,9 +11,9 @@ namespace Framework {
 namespace {
 bool loaded = false;
 
-void merge(nlohmann::json& into, const std::string& text, const std::string& source) {
+void merge(Engine::Json::Value& into, const std::string& text, const std::string& source) {
     try {
-        auto doc = nlohmann::json::parse(text);
+        auto doc = Engine::Json::Parse(text);
         if (!doc.is_object()) throw std::runtime_error("not a JSON object");
         into.update(doc);
     } catch (const std::exception& e) {
@@ -21,13 +21,22 @@ void merge(nlohmann::json& into, const std::string& text, const std::string& sou
     }
 }
 
-nlohmann::json& store() {
-    static nlohmann::json settings = nlohmann::json::object();
+template <typename Value, typename Read> Value readOr(const Value& fallback, Read read) {
+    try {
+        return read();
+    } catch (const std::exception& e) {
+        Engine::Log::error(std::string(e.what()) + "; using the default");
+        return fallback;
+    }
+}
+
+Engine::Json::Value& store() {
+    static Engine::Json::Value settings = Engine::Json::Value::object();
     return settings;
 }
 } // namespace
 
-nlohmann::json& Settings::values() {
+Engine::Json::Value& Settings::values() {
     if (!loaded) Load();
     return store();
 }
@@ -35,7 +44,7 @@ nlohmann::json& Settings::values() {
 void Settings::Load(const std::filesystem::path& overrideFile) {
     loaded = true;
     auto& settings = store();
-    settings = nlohmann::json::object();
+    settings = Engine::Json::Value::object();
     if (auto text = Engine::Resources::loadText("Config/Settings"))
         merge(settings, *text, "Config/Settings");
     else
@@ -47,7 +56,7 @@ void Settings::Load(const std::filesystem::path& overrideFile) {
         Engine::Log::error("settings file " + overrideFile.string() + " cannot be read");
 }
 
-void Settings::Set(const std::string& key, const nlohmann::json& value) {
+void Settings::Set(const std::string& key, const Engine::Json::Value& value) {
     values()[key] = value;
 }
 
@@ -55,7 +64,7 @@ bool Settings::Has(const std::string& key) {
     return values().contains(key);
 }
 
-const nlohmann::json& Settings::require(const std::string& key) {
+const Engine::Json::Value& Settings::require(const std::string& key) {
     auto& settings = values();
     auto it = settings.find(key);
     if (it == settings.end()) throw std::invalid_argument("unknown setting: " + key);
@@ -77,6 +86,14 @@ double Settings::GetNumber(const std::string& key) {
     const auto& value = require(key);
     if (!value.is_number()) throw std::invalid_argument("setting " + key + " is not a number");
     return value.get<double>();
+}
+
+std::string Settings::GetStringOr(const std::string& key, const std::string& fallback) {
+    return readOr(fallback, [&] { return GetString(key); });
+}
+
+double Settings::GetNumberOr(const std::string& key, double fallback) {
+    return readOr(fallback, [&] { return GetNumber(key); });
 }
 
 } // namespace Framework

@@ -1,7 +1,7 @@
 #include "progress/StageModeExtension.h"
 
-#include "core/GameConfig.h"
 #include "engine/Preferences.h"
+#include "progress/GameConfig.h"
 #include "progress/PreferenceHelper.h"
 #include "progress/StageModeName.h"
 
@@ -107,6 +107,17 @@ bool StageModeExtension::IsReleased(StageMode stageMode) {
     default:
         return true;
     }
+}
+
+bool StageModeExtension::IsPlayable(StageMode stageMode, int level, int stageNumber) {
+    if (stageMode < StageMode::Beginner || stageMode > StageMode::Master || level < 1 ||
+        level > C::GameConfig::LevelCount || stageNumber < 1 || stageNumber > C::GameConfig::MaxStage)
+        return false;
+    if (!IsReleased(stageMode)) return false;
+    if (stageNumber <= GetUnlockedMaxStage(stageMode, level)) return true;
+    const std::vector<bool> complete = GetCompleteState(stageMode, level);
+    return static_cast<size_t>(stageNumber) <= complete.size() &&
+           complete[static_cast<size_t>(stageNumber - 1)];
 }
 
 void StageModeExtension::releaseNextMode(StageMode stageMode) {

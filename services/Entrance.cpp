@@ -11,9 +11,8 @@
 #include "framework/Scenes.h"
 #include "progress/AutoSaveGameData.h"
 #include "progress/ProfileService.h"
-#include "screens/sound/SoundManager.h"
-#include "screens/theme/ThemeController.h"
 #include "services/G.h"
+#include "services/NotificationHelper.h"
 
 #include <functional>
 
@@ -31,11 +30,10 @@ void onFrameThread(std::function<void()> track) {
 }
 } // namespace
 
-void Entrance::RegisterStartupScene(Engine::App& app) {
-    app.registerScene(SceneName, [] {
+void Entrance::RegisterStartupScene(Engine::App& app, std::function<void()> longLivedObjects) {
+    app.registerScene(SceneName, [longLivedObjects = std::move(longLivedObjects)] {
         Framework::FrameworkLayout::Create();
-        Engine::Node::create("SoundManager")->addComponent<Screens::SoundManager>()->Persistent = true;
-        Engine::Node::create("ThemeController")->addComponent<Screens::ThemeController>()->Persistent = true;
+        if (longLivedObjects) longLivedObjects();
         // One saver for every screen: it lives as long as the app.
         Engine::Node* saver = Engine::Node::create("AutoSaveGameData");
         saver->addComponent<Progress::AutoSaveGameData>();
@@ -50,6 +48,13 @@ std::vector<Entrance::ObjectInstance>& Entrance::objectInstances() {
     return makers;
 }
 
+void Entrance::awake() {
+    addObjectInstances();
+    StartRoutine(initAllServices());
+    Engine::App::get().setTargetFrameRate(targetFrameRate);
+    Engine::Input::setMultiTouchEnabled(false);
+}
+
 void Entrance::addObjectInstances() {
     for (const auto& make : objectInstances()) {
         try {
@@ -58,13 +63,7 @@ void Entrance::addObjectInstances() {
             Engine::Log::error(std::string("start-up: a support object could not be made: ") + e.what());
         }
     }
-}
-
-void Entrance::awake() {
-    addObjectInstances();
-    StartRoutine(initAllServices());
-    Engine::App::get().setTargetFrameRate(targetFrameRate);
-    Engine::Input::setMultiTouchEnabled(false);
+    Engine::Node::create("NotificationHelper")->addComponent<NotificationHelper>();
 }
 
 void Entrance::start() {

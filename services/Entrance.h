@@ -25,16 +25,18 @@ public:
     };
 
     static constexpr const char* SceneName = "Startup";
-    // Registers the start-up scene under SceneName: the scene and dialog managers, the sound
-    // manager and the theme controller (all kept across scene changes) and the Entrance, with
-    // the tracking switches of the build settings. Load it as the program's first scene.
-    static void RegisterStartupScene(Engine::App& app);
+    // Registers the start-up scene under SceneName: the scene and dialog managers, the objects
+    // that longLivedObjects makes (the screens' sound manager and theme controller: they are
+    // supplied from above, since services may not reach the screens), the saver and the Entrance
+    // with the tracking switches of the build settings. Load it as the program's first scene.
+    static void RegisterStartupScene(Engine::App& app, std::function<void()> longLivedObjects);
 
     explicit Entrance(SuperData superData) : _superData(std::move(superData)) {}
 
     // Makes one support object that lives across screen changes ("ApplovinAdsService"). The
-    // makers of objects whose classes live above this folder are handed in by the program;
-    // every maker runs when the start-up object is created, before the services start.
+    // makers of objects whose classes live above this folder are handed in by the program; they
+    // run when the start-up object is created, before the services start, beside the ones made
+    // here ("NotificationHelper").
     using ObjectInstance = std::function<void()>;
     static void AddObjectInstance(ObjectInstance make) { objectInstances().push_back(std::move(make)); }
     static void ClearObjectInstances() { objectInstances().clear(); }
@@ -45,6 +47,7 @@ protected:
 
 private:
     static std::vector<ObjectInstance>& objectInstances();
+    // The support objects that outlive every screen.
     static void addObjectInstances();
     Engine::Routine initAllServices();
     Engine::Routine openFirstScene();

@@ -16,6 +16,7 @@
 #include "framework/DialogManager.h"
 #include "framework/SceneManager.h"
 #include "framework/Settings.h"
+#include "progress/GameConfig.h"
 #include "progress/PreferenceHelper.h"
 #include "screens/ScreensRegistry.h"
 #include "screens/sound/Audio.h"
@@ -86,7 +87,9 @@ protected:
     static constexpr float frameTime = 1.f / 30;
 
     void SetUp() override {
-        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        // A parameterised test's name holds "/", which would make nested folders left behind.
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(test.begin(), test.end(), '/', '_');
         folder = std::filesystem::temp_directory_path() /
                  ("zorvanta-screens-" + std::to_string(::getpid()) + "-" + test);
         std::filesystem::remove_all(folder);
@@ -112,7 +115,7 @@ protected:
         for (const auto& name : clips)
             Engine::AudioClips::add({name, 8000, 1, {0, 0}});
         Screens::RegisterAll(app);
-        Services::Entrance::RegisterStartupScene(app);
+        Services::Entrance::RegisterStartupScene(app, &Screens::CreateLongLivedObjects);
     }
 
     void TearDown() override {
@@ -138,12 +141,32 @@ protected:
 
     // From a first start to the game screen at a stored stage, the stage's cells shown.
     void playStage(Progress::StageMode mode, int level, int stage) {
+        unlock(mode, level, stage);
         Progress::PreferenceHelper::SetLastPlayMode(mode);
         Progress::PreferenceHelper::SetLastLevel(level);
         Progress::PreferenceHelper::SetLastStageNumber(stage);
         startUp();
         tap("PlayBt");
         wait(2);
+    }
+    // Makes a stage one the player could pick, as progress would have: its mode released and
+    // the level unlocked up to it (home's play button starts no other).
+    static void unlock(Progress::StageMode mode, int level, int stage) {
+        using Progress::PreferenceHelper;
+        struct Mode {
+            const Progress::ModeProgress* progress;
+            void (*release)(bool);
+        };
+        static const Mode modes[] = {
+            {&PreferenceHelper::Beginner, nullptr},
+            {&PreferenceHelper::Expert, &PreferenceHelper::SetReleasedExpert},
+            {&PreferenceHelper::Professional, &PreferenceHelper::SetReleasedProfessional},
+            {&PreferenceHelper::Master, &PreferenceHelper::SetReleasedMaster}};
+        const int index = static_cast<int>(mode);
+        if (index < 0 || index > 3 || level < 1 || level > C::GameConfig::LevelCount) return;
+        const Mode& m = modes[index];
+        if (m.release) m.release(true);
+        m.progress->SetUnlockedMaxStage(level, std::max(stage, m.progress->GetUnlockedMaxStage(level)));
     }
     // A finger through the shown stage's cells in the order of its stored solution.
     // From a fresh start through the first stage's pause dialog to the level list.

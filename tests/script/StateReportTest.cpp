@@ -8,6 +8,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -47,6 +48,29 @@ protected:
                 .node()
                 .getComponent<Ui::RectTransform>()
                 ->anchoredPosition = {150, 0};
+            // A card with a caption and an icon on it, then an opaque sheet over the lower half of
+            // the screen that hides a button and a caption whole and a star only in part.
+            auto& card = B::image(canvas.node(), "Card", Sprite{"panel:8", {100, 100}}, {300, 100});
+            card.node().getComponent<Ui::RectTransform>()->anchoredPosition = {0, 300};
+            B::text(card.node(), "Title", "On the card", 30, {200, 40});
+            B::image(card.node(), "Bulb", Sprite{"bulb", {40, 40}}, {40, 40})
+                .node()
+                .getComponent<Ui::RectTransform>()
+                ->anchoredPosition = {120, 0};
+            B::button(canvas.node(), "UnderBt", Sprite{"panel", {100, 100}}, {50, 50})
+                .node()
+                .getComponent<Ui::RectTransform>()
+                ->anchoredPosition = {0, -300};
+            B::text(canvas.node(), "Under", "Hidden", 30, {200, 40})
+                .node()
+                .getComponent<Ui::RectTransform>()
+                ->anchoredPosition = {0, -360};
+            B::image(canvas.node(), "HalfStar", Sprite{"star", {40, 40}}, {40, 40})
+                .node()
+                .getComponent<Ui::RectTransform>()
+                ->anchoredPosition = {0, -20};
+            auto& sheet = B::image(canvas.node(), "Sheet", {}, {540, 460});
+            sheet.node().getComponent<Ui::RectTransform>()->anchoredPosition = {0, -250};
         });
         app.loadScene("Test");
         app.frame(1.f / 30);
@@ -55,7 +79,7 @@ protected:
         for (int id : reporters)
             StateReport::remove(id);
     }
-    static const nlohmann::json* named(const nlohmann::json& list, const std::string& name) {
+    static const Engine::Json::Value* named(const Engine::Json::Value& list, const std::string& name) {
         for (const auto& item : list)
             if (item["name"] == name) return &item;
         return nullptr;
@@ -69,12 +93,12 @@ protected:
 TEST_F(StateReportTest, VisibleControlsWithTheirStateAndTopLeftRectangles) {
     const auto state = StateReport::collect(app);
     EXPECT_EQ(state["scene"], "Test");
-    EXPECT_EQ(state["screen"], nlohmann::json({540, 960}));
+    EXPECT_EQ(state["screen"], Engine::Json::Value({540, 960}));
     const auto& buttons = state["buttons"];
     const auto* play = named(buttons, "PlayBt");
     ASSERT_NE(play, nullptr) << buttons.dump();
     EXPECT_EQ((*play)["enabled"], true);
-    EXPECT_EQ((*play)["rect"], nlohmann::json({10, 20, 200, 100}));
+    EXPECT_EQ((*play)["rect"], Engine::Json::Value({10, 20, 200, 100}));
     EXPECT_EQ((*named(buttons, "LockedBt"))["enabled"], false);
     EXPECT_EQ((*named(buttons, "SoundTg"))["kind"], "toggle");
     EXPECT_EQ((*named(buttons, "SoundTg"))["isOn"], true);
@@ -85,7 +109,26 @@ TEST_F(StateReportTest, VisibleControlsWithTheirStateAndTopLeftRectangles) {
     const auto* caption = named(state["texts"], "Caption");
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ((*caption)["text"], "Level 1 - 1");
-    EXPECT_EQ((*caption)["rect"], nlohmann::json({120, 460, 300, 40}));
+    EXPECT_EQ((*caption)["rect"], Engine::Json::Value({120, 460, 300, 40}));
+}
+
+TEST_F(StateReportTest, IconsTheirPanelsAndLayersAndNothingAnOpaquePanelCoversWhole) {
+    const auto state = StateReport::collect(app);
+    const auto* title = named(state["texts"], "Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ((*title)["panel"], Engine::Json::Value({120, 130, 300, 100})) << "the card it is drawn on";
+    EXPECT_EQ((*title)["layer"], 0);
+    EXPECT_FALSE((*title).contains("ink")) << "the headless backend lays out no text";
+    EXPECT_FALSE(named(state["texts"], "Caption")->contains("panel"));
+    const auto* bulb = named(state["icons"], "Bulb");
+    ASSERT_NE(bulb, nullptr) << state["icons"].dump();
+    EXPECT_EQ((*bulb)["rect"], Engine::Json::Value({370, 160, 40, 40}));
+    EXPECT_EQ((*bulb)["art"], "bulb");
+    EXPECT_EQ(named(state["icons"], "Card"), nullptr) << "a panel is no icon";
+
+    EXPECT_EQ(named(state["buttons"], "UnderBt"), nullptr);
+    EXPECT_EQ(named(state["texts"], "Under"), nullptr);
+    EXPECT_NE(named(state["icons"], "HalfStar"), nullptr) << "partly covered, still seen";
 }
 
 TEST_F(StateReportTest, ReportersAddTheGamesFactsAndOneFailingLeavesTheRest) {
@@ -93,9 +136,10 @@ TEST_F(StateReportTest, ReportersAddTheGamesFactsAndOneFailingLeavesTheRest) {
     const auto previous = Log::setSink([&](Log::Level level, const std::string& line) {
         if (level == Log::Level::Error) errors.push_back(line);
     });
-    reporters.push_back(StateReport::add([](nlohmann::json& s) { s["hintCount"] = 12; }));
-    reporters.push_back(StateReport::add([](nlohmann::json&) { throw std::runtime_error("no controller"); }));
-    const int removed = StateReport::add([](nlohmann::json& s) { s["stale"] = true; });
+    reporters.push_back(StateReport::add([](Engine::Json::Value& s) { s["hintCount"] = 12; }));
+    reporters.push_back(
+        StateReport::add([](Engine::Json::Value&) { throw std::runtime_error("no controller"); }));
+    const int removed = StateReport::add([](Engine::Json::Value& s) { s["stale"] = true; });
     StateReport::remove(removed);
     const auto state = StateReport::collect(app);
     Log::setSink(previous);

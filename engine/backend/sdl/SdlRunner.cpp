@@ -3,15 +3,45 @@
 #include "engine/Log.h"
 #include "engine/art/PngFile.h"
 #include "engine/script/Script.h"
+#include "engine/script/ScriptError.h"
 #include "engine/script/StateReport.h"
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
 namespace Engine {
+
+namespace {
+// The game's keys; WASD are reported as themselves, the game reads them as directions.
+std::optional<Key> gameKey(SDL_Keycode code) {
+    switch (code) {
+    case SDLK_LEFT:
+        return Key::Left;
+    case SDLK_RIGHT:
+        return Key::Right;
+    case SDLK_UP:
+        return Key::Up;
+    case SDLK_DOWN:
+        return Key::Down;
+    case SDLK_w:
+        return Key::W;
+    case SDLK_a:
+        return Key::A;
+    case SDLK_s:
+        return Key::S;
+    case SDLK_d:
+        return Key::D;
+    case SDLK_BACKSPACE:
+        return Key::Backspace;
+    default:
+        return std::nullopt;
+    }
+}
+} // namespace
 
 namespace {
 
@@ -88,16 +118,14 @@ void SdlRunner::pollEvents() {
     while (SDL_PollEvent(&e)) {
         if (_touches.handle(e, _backend.screenSize(), _backend.pixelsPerPoint(), _app.input())) continue;
         switch (e.type) {
-        case SDL_QUIT:
+        case SDL_QUIT: // also what SDL makes of SIGINT and SIGTERM
             _app.quit();
             break;
         case SDL_WINDOWEVENT:
             handleWindowEvent(e.window);
             break;
         case SDL_KEYDOWN:
-            if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat &&
-                _back)
-                _back();
+            handleKey(e.key);
             break;
         default:
             break;
@@ -126,6 +154,16 @@ void SdlRunner::handleWindowEvent(const SDL_WindowEvent& e) {
     }
 }
 
+void SdlRunner::handleKey(const SDL_KeyboardEvent& e) {
+    if (e.keysym.sym == SDLK_q && (e.keysym.mod & KMOD_CTRL)) {
+        if (!e.repeat) _app.quit();
+    } else if (e.keysym.sym == SDLK_ESCAPE || e.keysym.sym == SDLK_AC_BACK) {
+        if (!e.repeat && _back) _back();
+    } else if (const auto key = gameKey(e.keysym.sym)) {
+        _app.input().reportKey(*key);
+    }
+}
+
 void SdlRunner::setPaused(bool paused) {
     if (paused == _paused) return;
     _paused = paused;
@@ -134,6 +172,32 @@ void SdlRunner::setPaused(bool paused) {
 
 void SdlRunner::touch(Vec2 topLeft, TouchPhase phase) {
     _app.input().report(0, {topLeft.x, _backend.screenSize().y - topLeft.y}, phase);
+}
+
+void SdlRunner::closeWindow() {
+    // Through SDL's own queue, so the close is handled where a real one is.
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    close.window.windowID = SDL_GetWindowID(_backend.window());
+    if (SDL_PushEvent(&close) < 0)
+        throw std::runtime_error(std::string("cannot close the window: ") + SDL_GetError());
+    runFrames(1);
+}
+
+// Through SDL's own event queue, so a scripted key takes the path of a real one.
+void SdlRunner::key(const std::string& name, const ScriptCommand& command) {
+    const SDL_Keycode code = SDL_GetKeyFromName(name.c_str());
+    if (code == SDLK_UNKNOWN) throw ScriptError(command.line, command.text, "unknown key \"" + name + "\"");
+    SDL_Event e{};
+    e.key.keysym.sym = code;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(code);
+    e.key.windowID = SDL_GetWindowID(_backend.window());
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        e.type = type;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        SDL_PushEvent(&e);
+    }
 }
 
 void SdlRunner::runFrames(int frames) {
@@ -162,8 +226,15 @@ void SdlRunner::screenshot(const std::filesystem::path& file) {
 
 void SdlRunner::writeState(const std::filesystem::path& file) {
     std::ofstream out(file);
-    out << StateReport::collect(_app).dump(2) << '\n';
+    out << currentState().dump(2) << '\n';
     if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+Json::Value SdlRunner::currentState() {
+    auto state = StateReport::collect(_app);
+    // What the game last copied, so a script can check a share.
+    state["clipboard"] = _backend.clipboard();
+    return state;
 }
 
 void SdlRunner::setBackground(bool background) {
