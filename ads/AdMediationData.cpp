@@ -2,14 +2,14 @@
 
 #include "ads/MediationJson.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/Json.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace Ads {
 
-std::optional<AdMediationData> AdMediationData::FromJson(const nlohmann::json* map) {
+std::optional<AdMediationData> AdMediationData::FromJson(const Engine::Json::Value* map) {
     if (!map || map->is_null()) return std::nullopt;
     const auto& object = MediationJson::Object(*map, "a mediation document");
     AdMediationData data;

@@ -2,7 +2,7 @@
 
 #include "ads/AdNetworkData.h"
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/Json.h"
 
 #include <optional>
 #include <vector>
@@ -17,7 +17,7 @@ struct AdMediationData {
 
     // Nothing for an absent (null) map; throws std::invalid_argument for a document that cannot
     // be read, which ends the read of the whole document.
-    static std::optional<AdMediationData> FromJson(const nlohmann::json* map);
+    static std::optional<AdMediationData> FromJson(const Engine::Json::Value* map);
 
     // One list with per-kind weights, in first-seen order: each non-incentive network weighs
     // banners and interstitials with its ad_ratio; an incentive network gives its ad_ratio and

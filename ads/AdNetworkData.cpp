@@ -2,7 +2,7 @@
 
 #include "ads/MediationJson.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/Json.h"
 
 #include <array>
 #include <utility>
@@ -20,7 +20,7 @@ IAdType AdNetworkData::GetAdType() const {
     return IAdType::Invalid;
 }
 
-AdNetworkData AdNetworkData::FromJson(const nlohmann::json& map) {
+AdNetworkData AdNetworkData::FromJson(const Engine::Json::Value& map) {
     const auto& object = MediationJson::Object(map, "an ad network");
     AdNetworkData network;
     network.ad_host = MediationJson::Text(object, "ad_host");
@@ -32,7 +32,7 @@ AdNetworkData AdNetworkData::FromJson(const nlohmann::json& map) {
     return network;
 }
 
-std::optional<std::vector<AdNetworkData>> AdNetworkData::ArrayFromJson(const nlohmann::json* list) {
+std::optional<std::vector<AdNetworkData>> AdNetworkData::ArrayFromJson(const Engine::Json::Value* list) {
     return MediationJson::Array<AdNetworkData>(list);
 }
 

@@ -3,7 +3,7 @@
 #include "ads/AdUnitData.h"
 #include "ads/IAdType.h"
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/Json.h"
 
 #include <cstdint>
 #include <optional>
@@ -29,8 +29,8 @@ struct AdNetworkData {
     IAdType GetAdType() const;
 
     // "ad_host" and "ad_ratio" are required; throws std::invalid_argument otherwise.
-    static AdNetworkData FromJson(const nlohmann::json& map);
-    static std::optional<std::vector<AdNetworkData>> ArrayFromJson(const nlohmann::json* list);
+    static AdNetworkData FromJson(const Engine::Json::Value& map);
+    static std::optional<std::vector<AdNetworkData>> ArrayFromJson(const Engine::Json::Value* list);
 
     bool operator==(const AdNetworkData&) const = default;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/Json.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,9 +15,9 @@ struct AdUnitData {
     std::int32_t ad_unit_ratio = 0;
 
     // Both members are required; throws std::invalid_argument when one is missing or unreadable.
-    static AdUnitData FromJson(const nlohmann::json& map);
+    static AdUnitData FromJson(const Engine::Json::Value& map);
     // An absent or empty array is an absent list; every element must be an object.
-    static std::optional<std::vector<AdUnitData>> ArrayFromJson(const nlohmann::json* list);
+    static std::optional<std::vector<AdUnitData>> ArrayFromJson(const Engine::Json::Value* list);
 
     bool operator==(const AdUnitData&) const = default;
 };

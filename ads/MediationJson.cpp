@@ -1,6 +1,6 @@
 #include "ads/MediationJson.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/Json.h"
 
 #include <cerrno>
 #include <cmath>
@@ -15,7 +15,7 @@ namespace {
     throw std::invalid_argument(std::string("\"") + name + "\" " + why);
 }
 
-const nlohmann::json& required(const nlohmann::json& object, const char* name) {
+const Engine::Json::Value& required(const Engine::Json::Value& object, const char* name) {
     const auto it = object.find(name);
     if (it == object.end()) fail(name, "is missing");
     return *it;
@@ -38,7 +38,7 @@ std::int32_t parsed(const std::string& text, const char* name) {
 }
 } // namespace
 
-std::int32_t Int(const nlohmann::json& object, const char* name) {
+std::int32_t Int(const Engine::Json::Value& object, const char* name) {
     const auto& value = required(object, name);
     if (value.is_null()) return 0;
     if (value.is_number_integer()) {
@@ -51,21 +51,21 @@ std::int32_t Int(const nlohmann::json& object, const char* name) {
     fail(name, "is not a number");
 }
 
-std::string Text(const nlohmann::json& object, const char* name) {
+std::string Text(const Engine::Json::Value& object, const char* name) {
     const auto& value = required(object, name);
     if (value.is_null()) return {};
     if (!value.is_string()) fail(name, "is not a string");
     return value.get<std::string>();
 }
 
-const nlohmann::json* OptionalArray(const nlohmann::json& object, const char* name) {
+const Engine::Json::Value* OptionalArray(const Engine::Json::Value& object, const char* name) {
     const auto it = object.find(name);
     if (it == object.end() || it->is_null()) return nullptr;
     if (!it->is_array()) fail(name, "is not an array");
     return &*it;
 }
 
-const nlohmann::json& Object(const nlohmann::json& value, const char* what) {
+const Engine::Json::Value& Object(const Engine::Json::Value& value, const char* what) {
     if (!value.is_object()) throw std::invalid_argument(std::string(what) + " is not an object");
     return value;
 }

@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/Json.h"
 
 #include <stdexcept>
 
@@ -14,28 +14,32 @@ constexpr const char* Interstitial = "Admob_Interstitial_AUID";
 constexpr const char* Rewarded = "Admob_Rewarded_AUID";
 
 // A member's value as text: a string as it is, any other value as its JSON text.
-std::string member(const nlohmann::json& document, const char* name) {
+std::string member(const Engine::Json::Value& document, const char* name) {
     if (!document.is_object()) return {};
     const auto it = document.find(name);
     if (it == document.end() || it->is_null()) return {};
-    return it->is_string() ? it->get<std::string>() : it->dump();
+    return it->is_string() ? it->get<std::string>() : Engine::Json::Dump(*it);
 }
 } // namespace
 
 std::string AdConfigurationData::ToJsonString() const {
-    nlohmann::ordered_json document;
+    Engine::Json::Ordered document;
     document[Banner] = Admob_Banner_AUID;
     document[Interstitial] = Admob_Interstitial_AUID;
     document[Rewarded] = Admob_Rewarded_AUID;
-    const std::string json = document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::string json = Engine::Json::Dump(document);
     Engine::Log::info("To Json: " + json);
     return json;
 }
 
 void AdConfigurationData::LoadFromJson(const std::string& json) {
     if (json.empty()) return;
-    const auto document = nlohmann::json::parse(json, nullptr, false);
-    if (document.is_discarded()) throw std::invalid_argument("ad configuration is not JSON");
+    Engine::Json::Value document;
+    try {
+        document = Engine::Json::Parse(json);
+    } catch (const Engine::Json::Error& e) {
+        throw std::invalid_argument(std::string("ad configuration is not JSON: ") + e.what());
+    }
     Admob_Banner_AUID = member(document, Banner);
     Admob_Interstitial_AUID = member(document, Interstitial);
     Admob_Rewarded_AUID = member(document, Rewarded);

@@ -19,8 +19,9 @@ void store(const std::string& text) {
 
 TEST(AdConfigurationData, WritesItsThreeIdsInOrderAndReadsThemBack) {
     const std::string json = Stored.ToJsonString();
-    EXPECT_EQ(json,
-              R"({"Admob_Banner_AUID":"banner-1","Admob_Interstitial_AUID":"interstitial-1","Admob_Rewarded_AUID":"rewarded-1"})");
+    EXPECT_EQ(
+        json,
+        R"({"Admob_Banner_AUID":"banner-1","Admob_Interstitial_AUID":"interstitial-1","Admob_Rewarded_AUID":"rewarded-1"})");
     AdConfigurationData read;
     read.LoadFromJson(json);
     EXPECT_EQ(read, Stored);
@@ -44,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, ReadingTest,
     ::testing::Values(Reading{"Empty", "", Stored},
                       Reading{"OnlyBanner", R"({"Admob_Banner_AUID":"b"})", {"b", "", ""}},
-                      Reading{"NullAndOthers", R"({"Admob_Banner_AUID":null,"Admob_Rewarded_AUID":7,"x":"y"})",
+                      Reading{"NullAndOthers",
+                              R"({"Admob_Banner_AUID":null,"Admob_Rewarded_AUID":7,"x":"y"})",
                               {"", "", "7"}},
                       Reading{"NotAnObject", "[1,2]", {"", "", ""}}),
     [](const auto& info) { return std::string(info.param.name); });

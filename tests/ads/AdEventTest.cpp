@@ -1,10 +1,10 @@
 // Subscriber lists of ad events on one thread: order, identity, and targets that have gone.
 // (Two threads at once are the business of the thread-sanitizer test.)
 
+#include "services/AdEvent.h"
 #include "engine/App.h"
 #include "engine/Node.h"
 #include "engine/backend/headless/HeadlessBackend.h"
-#include "services/AdEvent.h"
 
 #include <gtest/gtest.h>
 

@@ -60,21 +60,23 @@ std::string servingName(const ::testing::TestParamInfo<Serving>& info) {
            (info.param.admobFills ? "" : "WithoutAdmobFill");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, ServingTest,
-    ::testing::Values(Serving{Mode::None, true, Kind::Banner, "AdMob"}, Serving{Mode::None, false, Kind::Banner, ""},
-                      Serving{Mode::Backfill, true, Kind::Banner, "AdMob"},
-                      Serving{Mode::Backfill, false, Kind::Banner, "AppLovin"},
-                      Serving{Mode::ForceUse, true, Kind::Banner, "AppLovin"},
-                      Serving{Mode::None, true, Kind::Interstitial, "AdMob"}, Serving{Mode::None, false, Kind::Interstitial, ""},
-                      Serving{Mode::Backfill, true, Kind::Interstitial, "AdMob"},
-                      Serving{Mode::Backfill, false, Kind::Interstitial, "AppLovin"},
-                      Serving{Mode::ForceUse, true, Kind::Interstitial, "AppLovin"},
-                      Serving{Mode::None, true, Kind::Rewarded, "AdMob"}, Serving{Mode::None, false, Kind::Rewarded, ""},
-                      Serving{Mode::Backfill, true, Kind::Rewarded, "AdMob"},
-                      Serving{Mode::Backfill, false, Kind::Rewarded, "AppLovin"},
-                      Serving{Mode::ForceUse, true, Kind::Rewarded, "AppLovin"}),
-    servingName);
+INSTANTIATE_TEST_SUITE_P(Modes, ServingTest,
+                         ::testing::Values(Serving{Mode::None, true, Kind::Banner, "AdMob"},
+                                           Serving{Mode::None, false, Kind::Banner, ""},
+                                           Serving{Mode::Backfill, true, Kind::Banner, "AdMob"},
+                                           Serving{Mode::Backfill, false, Kind::Banner, "AppLovin"},
+                                           Serving{Mode::ForceUse, true, Kind::Banner, "AppLovin"},
+                                           Serving{Mode::None, true, Kind::Interstitial, "AdMob"},
+                                           Serving{Mode::None, false, Kind::Interstitial, ""},
+                                           Serving{Mode::Backfill, true, Kind::Interstitial, "AdMob"},
+                                           Serving{Mode::Backfill, false, Kind::Interstitial, "AppLovin"},
+                                           Serving{Mode::ForceUse, true, Kind::Interstitial, "AppLovin"},
+                                           Serving{Mode::None, true, Kind::Rewarded, "AdMob"},
+                                           Serving{Mode::None, false, Kind::Rewarded, ""},
+                                           Serving{Mode::Backfill, true, Kind::Rewarded, "AdMob"},
+                                           Serving{Mode::Backfill, false, Kind::Rewarded, "AppLovin"},
+                                           Serving{Mode::ForceUse, true, Kind::Rewarded, "AppLovin"}),
+                         servingName);
 
 struct Hearing {
     AdsBackfillMode mode;
@@ -108,7 +110,8 @@ TEST_P(ClosingSubscriberTest, HearsTheNetworksOfItsMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ClosingSubscriberTest,
-                         ::testing::Values(Hearing{Mode::None, 1, 0}, Hearing{Mode::Backfill, 1, 1}, Hearing{Mode::ForceUse, 0, 1}),
+                         ::testing::Values(Hearing{Mode::None, 1, 0}, Hearing{Mode::Backfill, 1, 1},
+                                           Hearing{Mode::ForceUse, 0, 1}),
                          [](const auto& info) { return modeName(info.param.mode); });
 
 TEST_F(AdsTest, ARewardSubscriberInBackfillHearsBothNetworks) {
@@ -119,7 +122,8 @@ TEST_F(AdsTest, ARewardSubscriberInBackfillHearsBothNetworks) {
     ads.ShowRewardedAd();
     wait(6); // the video plays to its reward
     applovin().onAppLovinEventReceived("xx REWARDAPPROVEDINFO yy");
-    EXPECT_EQ(host->texts(), (std::vector<std::string>{"GADMAdapterGoogleAdMobAds", "xx REWARDAPPROVEDINFO yy"}));
+    EXPECT_EQ(host->texts(),
+              (std::vector<std::string>{"GADMAdapterGoogleAdMobAds", "xx REWARDAPPROVEDINFO yy"}));
 }
 
 TEST_F(AdsTest, ShowingWithNothingLoadedLogsAndLoadsOnce) {
@@ -176,8 +180,9 @@ TEST_F(AdsTest, TheAutomaticBannerLoadsOnceAndShowsItselfWhenLoaded) {
     EXPECT_EQ(bannerOnScreen(), "AdMob");
 
     // On this 1080 x 1920 screen at 480 dpi: 350 x 50 dp, 15 pixels above the bottom edge.
-    const auto* banner = dynamic_cast<Ads::AdmobBannerAd*>(Ads::AdFactory::BuildBanner(
-        Ads::IAdType::Admob, ads.ConfigData().Admob_Banner_AUID, Ads::IAdSize::Custom, Ads::IAdPosition::Custom, true));
+    const auto* banner = dynamic_cast<Ads::AdmobBannerAd*>(
+        Ads::AdFactory::BuildBanner(Ads::IAdType::Admob, ads.ConfigData().Admob_Banner_AUID,
+                                    Ads::IAdSize::Custom, Ads::IAdPosition::Custom, true));
     ASSERT_NE(banner, nullptr);
     const Engine::Rect rect = banner->View()->ScreenRect();
     EXPECT_EQ(rect.w, 1050);
@@ -191,9 +196,9 @@ TEST_F(AdsTest, WithoutPaddingTheBannerIsASmartBannerAtTheBottom) {
     Ads::AdsService& ads = start(Mode::None);
     ads.SetAutoLoadAndShowBanner(true);
     wait(1.5f);
-    const auto* banner = dynamic_cast<Ads::AdmobBannerAd*>(Ads::AdFactory::BuildBanner(
-        Ads::IAdType::Admob, ads.ConfigData().Admob_Banner_AUID, Ads::IAdSize::SmartBanner, Ads::IAdPosition::Bottom,
-        true));
+    const auto* banner = dynamic_cast<Ads::AdmobBannerAd*>(
+        Ads::AdFactory::BuildBanner(Ads::IAdType::Admob, ads.ConfigData().Admob_Banner_AUID,
+                                    Ads::IAdSize::SmartBanner, Ads::IAdPosition::Bottom, true));
     ASSERT_NE(banner, nullptr);
     const Engine::Rect rect = banner->View()->ScreenRect();
     EXPECT_EQ(rect.w, 1080) << "the whole width";

@@ -60,7 +60,7 @@ protected:
 
 struct Report {
     const char* text;
-    const char* heard; // the list raised, or "" for none
+    const char* heard;                   // the list raised, or "" for none
     bool interstitial, rewarded, banner; // the flags afterwards
 };
 
@@ -95,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Report{"HIDDENREWARDED", "RewardedClosed", true, false, true},
                       Report{"ab REWARDAPPROVEDINFO cd", "Reward", true, true, true},
                       Report{"USERCLOSEDEARLY", "RewardedLeaveApp", true, true, true},
-                      Report{"DISPLAYEDBANNER", "", true, true, true}, Report{"HIDDENBANNER", "", true, true, false},
+                      Report{"DISPLAYEDBANNER", "", true, true, true},
+                      Report{"HIDDENBANNER", "", true, true, false},
                       // Two markers: the one earlier in the table decides.
                       Report{"HIDDENREWARDED after CLICKED", "InterstitialLeaveApp", true, true, true},
                       Report{"nothing known", "", true, true, true}),
@@ -120,7 +121,8 @@ TEST_F(ApplovinTest, AClickWhileAnInterstitialIsReadyStartsNoPreload) {
     events.clear();
     service.onAppLovinEventReceived("CLICKED");
     wait(1.5f);
-    EXPECT_EQ(events.heard(), std::vector<std::string>{"InterstitialLeaveApp:CLICKED"}) << "no new load reported";
+    EXPECT_EQ(events.heard(), std::vector<std::string>{"InterstitialLeaveApp:CLICKED"})
+        << "no new load reported";
 }
 
 TEST_F(ApplovinTest, ShowingBeforeAnythingIsReadyOnlyLoads) {
@@ -164,7 +166,8 @@ TEST_F(ApplovinTest, TheSdkReportsReachTheServiceByNameOnTheFrameLoop) {
     EXPECT_TRUE(service.IsInterstitialLoaded());
     ASSERT_EQ(events.heard().size(), 1u);
     EXPECT_NE(events.heard()[0].find("LOADEDINTER"), std::string::npos);
-    EXPECT_NE(events.heard()[0], "InterstitialLoaded:LOADEDINTER") << "the marker comes among other characters";
+    EXPECT_NE(events.heard()[0], "InterstitialLoaded:LOADEDINTER")
+        << "the marker comes among other characters";
 }
 
 } // namespace

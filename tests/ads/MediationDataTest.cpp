@@ -3,7 +3,7 @@
 #include "ads/AdMediationData.h"
 #include "ads/AdNetworkData.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/Json.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +13,14 @@ using Ads::AdMediationData;
 using Ads::AdNetworkData;
 using Ads::AdUnitData;
 using Ads::IAdType;
-using nlohmann::json;
+using json = Engine::Json::Value;
 
 AdMediationData read(const json& document) {
     return AdMediationData::FromJson(&document).value();
 }
 
 TEST(AdMediationData, MergesASeventyThirtyDocument) {
-    auto data = read(json::parse(R"({
+    auto data = read(Engine::Json::Parse(R"({
         "adnetwork_nonincentive": [
             {"ad_host": "admob", "ad_ratio": 70, "ad_banners": [{"ad_unit_id": "b1", "ad_unit_ratio": 100}]},
             {"ad_host": "applovin", "ad_ratio": 30}],
@@ -45,11 +45,13 @@ TEST(AdMediationData, MergesASeventyThirtyDocument) {
     EXPECT_EQ(merged[0].ad_video_list, (std::vector<AdUnitData>{{"v1", 60}, {"v2", 40}}));
     EXPECT_EQ(merged[0].ad_banners, (std::vector<AdUnitData>{{"b1", 100}})) << "keeps its own banners";
     EXPECT_FALSE(merged[1].ad_video_list);
-    EXPECT_EQ(data.adnetwork_nonincentive->at(0).ad_video_ratio, 100) << "the document's records are merged in place";
+    EXPECT_EQ(data.adnetwork_nonincentive->at(0).ad_video_ratio, 100)
+        << "the document's records are merged in place";
 }
 
 TEST(AdMediationData, WithoutNonIncentiveNetworksOnlyTheIncentiveOnesRemain) {
-    auto data = read(json::parse(R"({"adnetwork_incentive": [{"ad_host": "vungle", "ad_ratio": 5}]})"));
+    auto data =
+        read(Engine::Json::Parse(R"({"adnetwork_incentive": [{"ad_host": "vungle", "ad_ratio": 5}]})"));
     const auto merged = data.MergeNetworkData();
     ASSERT_EQ(merged.size(), 1u);
     EXPECT_EQ(merged[0].ad_video_ratio, 5);
@@ -57,16 +59,17 @@ TEST(AdMediationData, WithoutNonIncentiveNetworksOnlyTheIncentiveOnesRemain) {
 }
 
 TEST(AdMediationData, AHostListedTwiceAmongNonIncentiveNetworksIsAnError) {
-    auto data = read(json::parse(
+    auto data = read(Engine::Json::Parse(
         R"({"adnetwork_nonincentive": [{"ad_host": "admob", "ad_ratio": 1}, {"ad_host": "admob", "ad_ratio": 2}]})"));
     EXPECT_THROW(data.MergeNetworkData(), std::invalid_argument);
 }
 
 TEST(AdMediationData, EmptyArraysAndAbsentKeysReadAsAbsentLists) {
-    const auto data = read(json::parse(R"({"adnetwork_nonincentive": []})"));
+    const auto data = read(Engine::Json::Parse(R"({"adnetwork_nonincentive": []})"));
     EXPECT_FALSE(data.adnetwork_nonincentive);
     EXPECT_FALSE(data.adnetwork_incentive);
-    const auto network = AdNetworkData::FromJson(json::parse(R"({"ad_host": "admob", "ad_ratio": 1, "ad_banners": []})"));
+    const auto network = AdNetworkData::FromJson(
+        Engine::Json::Parse(R"({"ad_host": "admob", "ad_ratio": 1, "ad_banners": []})"));
     EXPECT_FALSE(network.ad_banners);
     const json absent;
     EXPECT_FALSE(AdMediationData::FromJson(&absent));
@@ -81,8 +84,8 @@ struct Ratio {
 class RatioTest : public ::testing::TestWithParam<Ratio> {};
 
 TEST_P(RatioTest, IntegersComeFromNumbersTextsAndNull) {
-    const auto unit = AdUnitData::FromJson(json::parse(std::string(R"({"ad_unit_id": "u", "ad_unit_ratio": )") +
-                                                       GetParam().value + "}"));
+    const auto unit = AdUnitData::FromJson(Engine::Json::Parse(
+        std::string(R"({"ad_unit_id": "u", "ad_unit_ratio": )") + GetParam().value + "}"));
     EXPECT_EQ(unit.ad_unit_ratio, GetParam().expected);
 }
 
@@ -94,18 +97,19 @@ INSTANTIATE_TEST_SUITE_P(Values, RatioTest,
 class BadDocumentTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(BadDocumentTest, EndsTheReadWithAnError) {
-    EXPECT_THROW(read(json::parse(GetParam())), std::invalid_argument) << GetParam();
+    EXPECT_THROW(read(Engine::Json::Parse(GetParam())), std::invalid_argument) << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, BadDocumentTest,
-    ::testing::Values(R"({"adnetwork_incentive": [{"ad_ratio": 1}]})", R"({"adnetwork_incentive": [{"ad_host": "a"}]})",
-                      R"({"adnetwork_incentive": [7]})", R"({"adnetwork_incentive": [{"ad_host": 5, "ad_ratio": 1}]})",
-                      R"({"adnetwork_incentive": [{"ad_host": "a", "ad_ratio": 2147483648}]})",
-                      R"({"adnetwork_incentive": [{"ad_host": "a", "ad_ratio": true}]})",
-                      R"({"adnetwork_incentive": [{"ad_host": "a", "ad_ratio": "ten"}]})",
-                      R"({"adnetwork_incentive": [{"ad_host": "a", "ad_ratio": 1, "ad_video_list": [{"ad_unit_id": "u"}]}]})",
-                      R"({"adnetwork_incentive": [{"ad_host": "a", "ad_ratio": 1, "ad_video_list": [{"ad_unit_id": 3, "ad_unit_ratio": 1}]}]})"));
+    ::testing::Values(
+        R"({"adnetwork_incentive": [{"ad_ratio": 1}]})", R"({"adnetwork_incentive": [{"ad_host": "a"}]})",
+        R"({"adnetwork_incentive": [7]})", R"({"adnetwork_incentive": [{"ad_host": 5, "ad_ratio": 1}]})",
+        R"({"adnetwork_incentive": [{"ad_host": "a", "ad_ratio": 2147483648}]})",
+        R"({"adnetwork_incentive": [{"ad_host": "a", "ad_ratio": true}]})",
+        R"({"adnetwork_incentive": [{"ad_host": "a", "ad_ratio": "ten"}]})",
+        R"({"adnetwork_incentive": [{"ad_host": "a", "ad_ratio": 1, "ad_video_list": [{"ad_unit_id": "u"}]}]})",
+        R"({"adnetwork_incentive": [{"ad_host": "a", "ad_ratio": 1, "ad_video_list": [{"ad_unit_id": 3, "ad_unit_ratio": 1}]}]})"));
 
 TEST(AdNetworkData, HostNamesMapToNetworksExactly) {
     const std::pair<const char*, IAdType> hosts[] = {

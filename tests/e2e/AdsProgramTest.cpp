@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-using nlohmann::json;
+using json = Engine::Json::Value;
 
 namespace {
 
@@ -29,7 +29,7 @@ int events(const ProgramRun& run, const std::string& name) {
     std::ifstream in(run.file("data") / "analytics.jsonl");
     int count = 0;
     for (std::string line; std::getline(in, line);)
-        if (json::parse(line)["name"] == name) ++count;
+        if (Engine::Json::Parse(line)["name"] == name) ++count;
     return count;
 }
 
@@ -73,17 +73,19 @@ TEST(AdsProgram, HomeFromThePauseDialogComesBehindTheInterstitial) {
     ScriptSession s("ads-home");
     const InGame at(s);
     // A tap on the banner on the way is a click on it.
-    const json pause =
-        s.then(ScriptSession::tap(at.game, "TestBannerBt") + "\n" + ScriptSession::tap(at.game, "PauseBt") + "\nwait 1");
+    const json pause = s.then(ScriptSession::tap(at.game, "TestBannerBt") + "\n" +
+                              ScriptSession::tap(at.game, "PauseBt") + "\nwait 1");
     const json ad = s.then(ScriptSession::tap(pause, "HomeBt") + "\nwait 1.4\nstate before.json\nwait 0.2");
     EXPECT_FALSE(shows(s.last().state("before.json"), "TestAdCloseBt")) << "shown before 1.5 s";
     ASSERT_TRUE(shows(ad, "TestAdCloseBt")) << "not shown 1.5 s after the tap";
     EXPECT_EQ(textOf(ad, "TestAdTitle"), "Test advertisement");
     EXPECT_EQ(ad["dialogs"], json::array({"Pause"}));
 
-    const json closed = s.then(ScriptSession::tap(ad, "TestAdLinkBt") + "\n" + ScriptSession::tap(ad, "TestAdCloseBt") +
-                               "\nframes 1\nstate next.json\nwait 1");
-    EXPECT_EQ(s.last().state("next.json")["dialogs"], json::array()) << "home is not under way the frame after";
+    const json closed =
+        s.then(ScriptSession::tap(ad, "TestAdLinkBt") + "\n" + ScriptSession::tap(ad, "TestAdCloseBt") +
+               "\nframes 1\nstate next.json\nwait 1");
+    EXPECT_EQ(s.last().state("next.json")["dialogs"], json::array())
+        << "home is not under way the frame after";
     EXPECT_EQ(closed["scene"], "Home");
     EXPECT_EQ(events(s.last(), "ClickBannerAd"), 1);
     EXPECT_EQ(events(s.last(), "ClickInterstitialAd"), 1);
@@ -100,10 +102,11 @@ TEST(AdsProgram, AnAdThatNeverReportsClosingLeavesTheGamePlayable) {
 
     // Closed without a report: the pause dialog gives up waiting, goes home, and the next game
     // (whose entering interstitial is lost the same way) can still be played.
-    const json played = s.then(ScriptSession::tap(ad, "TestAdCloseBt") + "\nwait 4\nstate waiting.json\nwait 8\n" +
-                               "state home.json\n" + ScriptSession::tap(at.home, "PlayBt") + "\nwait 5\n" +
-                               ScriptSession::tap(ad, "TestAdCloseBt") + "\nwait 12\n" +
-                               ScriptSession::tap(at.game, "HintBt") + "\nwait 1");
+    const json played =
+        s.then(ScriptSession::tap(ad, "TestAdCloseBt") + "\nwait 4\nstate waiting.json\nwait 8\n" +
+               "state home.json\n" + ScriptSession::tap(at.home, "PlayBt") + "\nwait 5\n" +
+               ScriptSession::tap(ad, "TestAdCloseBt") + "\nwait 12\n" +
+               ScriptSession::tap(at.game, "HintBt") + "\nwait 1");
     EXPECT_EQ(s.last().state("waiting.json")["scene"], "Game") << "gave up too soon";
     EXPECT_EQ(s.last().state("home.json")["scene"], "Home");
     EXPECT_EQ(played["scene"], "Game");
@@ -124,7 +127,8 @@ class BackfillProgramTest : public ::testing::TestWithParam<Backfill> {};
 TEST_P(BackfillProgramTest, ServesFromTheNetworkOfItsMode) {
     const Backfill c = GetParam();
     ScriptSession s(std::string("ads-mode-") + c.name, "--settings ads.json", [c](ProgramRun& run) {
-        std::ofstream(run.file("ads.json")) << R"({"AdmobFill": ")" << (c.admobFills ? "always" : "never") << R"("})";
+        std::ofstream(run.file("ads.json"))
+            << R"({"AdmobFill": ")" << (c.admobFills ? "always" : "never") << R"("})";
         std::ofstream(run.file("data") / "preferences.json")
             << R"({"ints": {"ads_backfill_mode": )" << c.mode << R"(}, "strings": {}})";
     });

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <vector>
 
-using nlohmann::json;
+using json = Engine::Json::Value;
 
-ScriptSession::ScriptSession(std::string name, std::string extraArgs, std::function<void(ProgramRun&)> prepare)
+ScriptSession::ScriptSession(std::string name, std::string extraArgs,
+                             std::function<void(ProgramRun&)> prepare)
     : _name(std::move(name)), _extraArgs(std::move(extraArgs)), _prepare(std::move(prepare)) {}
 
 json ScriptSession::then(const std::string& commands) {
@@ -28,7 +29,8 @@ std::string ScriptSession::tap(const json& state, const std::string& button) {
 
 std::string ScriptSession::solve(const json& state) {
     std::vector<json> cells(state["cells"].begin(), state["cells"].end());
-    std::sort(cells.begin(), cells.end(), [](const json& a, const json& b) { return a["order"] < b["order"]; });
+    std::sort(cells.begin(), cells.end(),
+              [](const json& a, const json& b) { return a["order"] < b["order"]; });
     std::string out;
     for (size_t i = 0; i < cells.size(); ++i) {
         const json& r = cells[i]["rect"];

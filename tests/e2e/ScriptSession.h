@@ -2,7 +2,7 @@
 
 #include "ProgramRun.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/Json.h"
 
 #include <functional>
 #include <memory>
@@ -20,12 +20,12 @@ public:
                            std::function<void(ProgramRun&)> prepare = {});
 
     // Appends commands, runs everything so far and returns the state at the end.
-    nlohmann::json then(const std::string& commands);
+    Engine::Json::Value then(const std::string& commands);
 
     // "tap X Y" on the named button of a state; a failure when it is not shown.
-    static std::string tap(const nlohmann::json& state, const std::string& button);
+    static std::string tap(const Engine::Json::Value& state, const std::string& button);
     // A finger through every cell in solution order.
-    static std::string solve(const nlohmann::json& state);
+    static std::string solve(const Engine::Json::Value& state);
 
     ProgramRun& last() { return *_run; }
 

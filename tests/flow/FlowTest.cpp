@@ -130,13 +130,13 @@ bool showsText(const json& state, const std::string& text) {
 // The online services as a player meets them: a finished stage raises the best the leaderboard
 // shows, and sharing puts the game's link on the clipboard and says so.
 TEST(Flow, TheLeaderboardShowsTheNewBestAndSharingCopiesTheLink) {
-    Session s;
+    ScriptSession s;
     json state = s.then("frames 60");
-    state = s.then(Session::tap(state, "PlayBt") + "\nwait 2");
-    const json complete = s.then(Session::solve(state) + "wait 2.5");
+    state = s.then(ScriptSession::tap(state, "PlayBt") + "\nwait 2");
+    const json complete = s.then(ScriptSession::solve(state) + "wait 2.5");
     ASSERT_EQ(complete["dialogs"], json::array({"LevelComplete"}));
 
-    state = s.then(Session::tap(complete, "LeaderBoardBt") + "\nframes 10\nscreenshot board.png");
+    state = s.then(ScriptSession::tap(complete, "LeaderBoardBt") + "\nframes 10\nscreenshot board.png");
     EXPECT_TRUE(showsText(state, "Leaderboard")) << state["texts"].dump();
     EXPECT_TRUE(showsText(state, "1")) << "the stage just finished is the best";
     {
@@ -152,7 +152,7 @@ TEST(Flow, TheLeaderboardShowsTheNewBestAndSharingCopiesTheLink) {
     ASSERT_TRUE(ProgramRun::tapOn(state, "LeaderboardCloseBt")) << state["buttons"].dump();
 
     // Escape closes the panel, and only the panel.
-    state = s.then("key Escape\nframes 2\n" + Session::tap(complete, "ShareBt") +
+    state = s.then("key Escape\nframes 2\n" + ScriptSession::tap(complete, "ShareBt") +
                    "\nframes 10\nstate share.json\nwait 2.5");
     const json shared = s.last().state("share.json");
     EXPECT_FALSE(showsText(shared, "Leaderboard")) << "closed";
