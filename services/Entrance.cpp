@@ -12,6 +12,7 @@
 #include "progress/AutoSaveGameData.h"
 #include "progress/ProfileService.h"
 #include "services/G.h"
+#include "services/NotificationHelper.h"
 
 #include <functional>
 
@@ -42,10 +43,27 @@ void Entrance::RegisterStartupScene(Engine::App& app, std::function<void()> long
     });
 }
 
+std::vector<Entrance::ObjectInstance>& Entrance::objectInstances() {
+    static std::vector<ObjectInstance> makers;
+    return makers;
+}
+
 void Entrance::awake() {
+    addObjectInstances();
     StartRoutine(initAllServices());
     Engine::App::get().setTargetFrameRate(targetFrameRate);
     Engine::Input::setMultiTouchEnabled(false);
+}
+
+void Entrance::addObjectInstances() {
+    for (const auto& make : objectInstances()) {
+        try {
+            make();
+        } catch (const std::exception& e) {
+            Engine::Log::error(std::string("start-up: a support object could not be made: ") + e.what());
+        }
+    }
+    Engine::Node::create("NotificationHelper")->addComponent<NotificationHelper>();
 }
 
 void Entrance::start() {

@@ -11,6 +11,7 @@ namespace Engine {
 
 // Scripts: one command a line (blank lines and lines starting with '#' are skipped):
 //   tap X Y | down X Y | move X Y | up X Y     a finger at window pixels from the top-left
+//   tap NAME | down cell:N | ...               or at a shown button, or a cell by its number
 //   wait SECONDS | frames N                    let the game run
 //   screenshot FILE.png | state FILE.json      record what is shown
 //   background | foreground | quit

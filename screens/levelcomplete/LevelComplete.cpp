@@ -8,6 +8,7 @@
 #include "engine/Node.h"
 #include "engine/Routine.h"
 #include "engine/Tweens.h"
+#include "framework/C.h"
 #include "framework/DialogManager.h"
 #include "framework/Dialogs.h"
 #include "framework/SceneManager.h"
@@ -17,6 +18,7 @@
 #include "progress/ProfileService.h"
 #include "progress/StageModeExtension.h"
 #include "screens/DefaultConfig.h"
+#include "screens/ads/InterstitialWait.h"
 #include "screens/info/YesNo.h"
 #include "screens/levelcomplete/LevelCompleteRules.h"
 #include "screens/sound/Audio.h"
@@ -24,6 +26,7 @@
 #include "screens/widgets/XButton.h"
 #include "screens/widgets/XText.h"
 #include "services/G.h"
+#include "services/NativeHelper.h"
 
 #include <typeinfo>
 
@@ -72,7 +75,6 @@ void LevelComplete::onClose() {
     HomeBt->RemoveAllListeners();
     LeaderBoardBt->RemoveAllListeners();
     ShareBt->RemoveAllListeners();
-    G::AdsService().RemoveInterstitialCloseEvent({this, &LevelComplete::onInterstitialAdsClose});
 }
 
 void LevelComplete::celebrate() {
@@ -103,12 +105,13 @@ void LevelComplete::showRating() {
     data->Type = YesNo::YesNoPopupType::Rating;
     auto* question =
         dynamic_cast<YesNo*>(Framework::DialogManager::GetInstance()->Show(C::Dialogs::YesNo, data));
-    if (question) question->OnYes.add([this](YesNo*) { rate(); });
+    if (question)
+        question->OnYes.add(Engine::whileAlive(*this, [](LevelComplete& self, YesNo*) { self.rate(); }));
 }
 
 void LevelComplete::rate() {
     if (auto* profile = G::ProfileService()) profile->SetNeedShowRating(false);
-    Engine::App::get().backend().openUrl(C::DefaultConfig::StorePageLink());
+    Engine::App::get().backend().openUrl(Framework::C::StorePageLink());
 }
 
 bool LevelComplete::needShowAds() const {
@@ -153,33 +156,19 @@ void LevelComplete::openLeaderBoard() {
     G::LeaderboardService().ShowLeaderboard();
 }
 
-// The desktop share sheet: the text and the store link go to the clipboard.
 void LevelComplete::shareGame() {
-    Engine::App::get().backend().setClipboard(std::string(C::DefaultConfig::GAME_NAME) + " " +
-                                              C::DefaultConfig::StorePageLink());
+    Services::NativeHelper::ShareGameWithText(C::DefaultConfig::GAME_NAME);
 }
 
 void LevelComplete::showInterstitialAds(C::AdsAction action) {
     _adsAction = action;
-    _isInterstitialAdsClose = false;
     Framework::DialogManager::GetInstance()->ShowLoading();
-    StartRoutine([](LevelComplete* self) -> Engine::Routine {
-        co_await Engine::WaitSeconds{C::DefaultConfig::LoadingTimeInSeconds};
-        G::AdsService().AddInterstitialCloseEvent({self, &LevelComplete::onInterstitialAdsClose});
-        G::AdsService().ShowInterstitial();
-    }(this));
-}
-
-void LevelComplete::onInterstitialAdsClose(const std::string&) {
-    G::AdsService().RemoveInterstitialCloseEvent({this, &LevelComplete::onInterstitialAdsClose});
-    _isInterstitialAdsClose = true;
-}
-
-void LevelComplete::update() {
-    if (!_isInterstitialAdsClose.exchange(false)) return;
-    _awaitingResume = true;
-    Framework::DialogManager::GetInstance()->HideLoading();
-    if (_awaitingResume) onResume();
+    InterstitialWait::Of(*this).Start(C::DefaultConfig::LoadingTimeInSeconds,
+                                      Engine::whileAlive(*this, [](LevelComplete& self) {
+                                          self._awaitingResume = true;
+                                          Framework::DialogManager::GetInstance()->HideLoading();
+                                          if (self._awaitingResume) self.onResume();
+                                      }));
 }
 
 void LevelComplete::onResume() {

@@ -66,7 +66,8 @@ TEST(Program, ShowsCellsAndButtonsWhereItsStateSaysTheyAre) {
     ASSERT_TRUE(start && idle);
     const Rgb background = pixel(image, 5, 300);
     const Rgb drawn = inside(image, (*start)["rect"], 0.15f, 0.15f);
-    const Rgb undrawn = inside(image, (*idle)["rect"], 0.1f, 0.9f);
+    // Clear of the rounded corner, however small the cells are drawn.
+    const Rgb undrawn = inside(image, (*idle)["rect"], 0.25f, 0.75f);
     auto differs = [](Rgb a, Rgb b) {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 40;
     };
@@ -134,6 +135,15 @@ TEST(Program, AMissingFontIsAClearErrorAtStartUp) {
     std::ofstream(program.file("settings.json")) << R"({"FontPath": "/nonexistent/regular.ttf"})";
     EXPECT_NE(program.run("quit\n", "--settings settings.json"), 0);
     EXPECT_NE(program.errors().find("/nonexistent/regular.ttf"), std::string::npos) << program.errors();
+}
+
+TEST(Program, ResourcesFromTheCommandLine) {
+    ProgramRun program("resources");
+    EXPECT_EQ(program.run("frames 2\nquit\n", std::string("--resources '") + ZORVANTA_RESOURCES + "'"), 0)
+        << program.errors();
+    // A folder given is the folder used: no other is tried in its place.
+    EXPECT_NE(program.run("quit\n", "--resources /nonexistent/resources"), 0);
+    EXPECT_NE(program.errors().find("/nonexistent/resources"), std::string::npos) << program.errors();
 }
 
 TEST(Program, WindowSizeFromTheCommandLine) {

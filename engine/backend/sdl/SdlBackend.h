@@ -31,6 +31,7 @@ public:
     AudioDevice& audio() override { return *_audio; }
     void openUrl(const std::string& url) override;
     void setClipboard(const std::string& text) override;
+    std::optional<TextExtent> measureText(const DrawCommand& text) override { return _text->measure(text); }
 
     void present();
     // The back buffer as drawn by the last render(), before present().
@@ -46,6 +47,7 @@ public:
 
 private:
     void drawRect(const DrawCommand& rect);
+    void setIcon(const PixelImage& icon);
 
     bool _dummy = false;
     float _dpi = 160;
