@@ -5,9 +5,17 @@
 #include "engine/art/ShapeLibrary.h"
 #include "framework/Poolable.h"
 
+#include <map>
+
 namespace Framework {
 
 namespace {
+// Made on first use, so art registered during static initialisation finds it.
+std::map<std::string, std::string>& spriteAliases() {
+    static std::map<std::string, std::string> aliases;
+    return aliases;
+}
+
 std::string lastSegment(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -31,15 +39,14 @@ template <> std::any Assets::load<TextAsset>(const std::string& path) {
 }
 
 template <> std::any Assets::load<Engine::Sprite>(const std::string& path) {
-    const auto alias = _spriteAliases.find(path);
-    const std::string shape = alias != _spriteAliases.end() ? alias->second : lastSegment(path);
+    const auto alias = spriteAliases().find(path);
+    const std::string shape = alias != spriteAliases().end() ? alias->second : lastSegment(path);
     if (!Engine::ShapeLibrary::has(shape)) return {};
     return std::make_shared<Engine::Sprite>(Engine::Sprite{shape});
 }
 
 void Assets::SetSpriteAlias(const std::string& path, const std::string& shape) {
-    _spriteAliases[path] = shape;
-    _resourceCache.erase(path); // a sprite loaded before now shows the named shape
+    spriteAliases()[path] = shape;
 }
 
 Engine::Node* Assets::cloneNode(Template& templ) {

@@ -48,7 +48,8 @@ public:
     static void Destroy(Engine::Node* obj, float delay);
 
     // The shape a sprite path shows when its last segment is not a shape name (an icon path of
-    // a data file).
+    // a data file). Set before the path is first loaded: the game's art names them as it
+    // registers, which may be during static initialisation.
     static void SetSpriteAlias(const std::string& path, const std::string& shape);
 
     // Forgets every cached asset, and every cached miss. Assets nobody holds any more are freed
@@ -66,7 +67,6 @@ private:
     }
 
     static inline std::map<std::string, std::any> _resourceCache;
-    static inline std::map<std::string, std::string> _spriteAliases;
 };
 
 template <> std::any Assets::load<Template>(const std::string& path);
