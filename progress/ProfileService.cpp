@@ -4,6 +4,8 @@
 #include "progress/FilePaths.h"
 #include "services/G.h"
 
+#include <climits>
+
 namespace Progress {
 
 ProfileService::ProfileService() {
@@ -72,7 +74,7 @@ void ProfileService::PassTutorial() {
 }
 
 void ProfileService::IncreaseStartGameCount() {
-    ++data().StartGameCount;
+    if (data().StartGameCount < INT_MAX) ++data().StartGameCount;
     save();
 }
 
