@@ -198,7 +198,12 @@ TEST_F(ScreensTest, TheBackButtonClosesOrPausesAndOnHomeDoesNothing) {
 
 TEST_F(ScreensTest, AStageThatCannotBeLoadedShowsAMessageAndGoesBackToTheLevels) {
     PreferenceHelper::SetLastLevel(1);
-    playStage(StageMode::Beginner, 9, 1);
+    const auto previousRoot = Engine::Resources::root();
+    std::filesystem::create_directories(folder / "resources" / "Levels");
+    std::ofstream(folder / "resources" / "Levels" / "Beginner_2_1") << "[[1, 2], [";
+    Engine::Resources::setRoot(folder / "resources");
+    playStage(StageMode::Beginner, 2, 1);
+    Engine::Resources::setRoot(previousRoot);
     EXPECT_TRUE(find("StageError"));
     wait(2.5f);
     EXPECT_EQ(sceneName(), "LevelSelect");
