@@ -14,6 +14,7 @@
 #include "engine/synth/SoundBank.h"
 #include "framework/Settings.h"
 #include "framework/XRandom.h"
+#include "progress/KeySettings.h"
 #include "progress/StateReport.h"
 #include "screens/BackButton.h"
 #include "screens/ScreensRegistry.h"
@@ -37,15 +38,20 @@ std::filesystem::path dataFolder(const CommandLine& cl) {
     return folder;
 }
 
-void setUp(const CommandLine& cl) {
+// The settings, checked before any window opens or stored file is touched: a bad key setting
+// would make good progress look lost or damaged.
+void loadSettings(const CommandLine& cl) {
     Framework::Settings::Load(cl.settings);
-    Engine::DataFolder::set(dataFolder(cl));
+    Progress::KeySettings::Check();
 }
 
-// `zorvanta state`: the stored progress, decrypted, as JSON on standard output.
+// `zorvanta state`: the stored progress, decrypted, as JSON on standard output. A pure read:
+// nothing in the data folder is created, moved or written, and the output is always JSON.
 int printState(const CommandLine& cl) {
-    setUp(cl);
-    std::cout << Progress::StateReport::ToJson(Engine::DataFolder::path() / kStoreFile).dump(2) << '\n';
+    loadSettings(cl);
+    Engine::DataFolder::setForReading(dataFolder(cl));
+    const auto report = Progress::StateReport::ToJson(Engine::DataFolder::path() / kStoreFile);
+    std::cout << report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     return 0;
 }
 
@@ -64,7 +70,8 @@ int play(const CommandLine& cl, Engine::SdlRunner::Clock::time_point start) {
     // A bad script stops the program before any window opens.
     const auto script =
         cl.script.empty() ? std::vector<Engine::ScriptCommand>{} : Engine::Script::load(cl.script);
-    setUp(cl);
+    loadSettings(cl);
+    Engine::DataFolder::set(dataFolder(cl));
     if (cl.seed) Framework::XRandom::Seed(*cl.seed);
     Engine::Preferences::instance().open(Engine::DataFolder::path() / kStoreFile);
     Engine::SdlBackend backend(backendOptions(cl));

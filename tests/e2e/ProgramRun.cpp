@@ -21,14 +21,24 @@ ProgramRun::~ProgramRun() {
 
 int ProgramRun::run(const std::string& script, const std::string& extraArgs) {
     std::ofstream(_folder / "script.txt") << script;
-    const std::string command = "cd '" + _folder.string() + "' && '" + ZORVANTA_BINARY +
-                                "' --video dummy --fixed-step --seed 7 --data-dir data --script script.txt " +
-                                extraArgs + " > out.txt 2> err.txt";
-    const int status = std::system(command.c_str());
-    std::ifstream err(_folder / "err.txt");
+    return runWith("--video dummy --fixed-step --seed 7 --data-dir data --script script.txt " + extraArgs);
+}
+
+namespace {
+std::string readText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
     std::stringstream text;
-    text << err.rdbuf();
-    _errors = text.str();
+    text << in.rdbuf();
+    return text.str();
+}
+} // namespace
+
+int ProgramRun::runWith(const std::string& args) {
+    const std::string command =
+        "cd '" + _folder.string() + "' && '" + ZORVANTA_BINARY + "' " + args + " > out.txt 2> err.txt";
+    const int status = std::system(command.c_str());
+    _output = readText(_folder / "out.txt");
+    _errors = readText(_folder / "err.txt");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -17,6 +17,9 @@ public:
 
     // Runs the program with the script text; returns its exit code. Its error output is kept.
     int run(const std::string& script, const std::string& extraArgs = "");
+    // Runs the program with these arguments alone, in the run's folder.
+    int runWith(const std::string& args);
+    const std::string& output() const { return _output; }
     const std::string& errors() const { return _errors; }
 
     std::filesystem::path file(const std::string& name) const { return _folder / name; }
@@ -31,5 +34,6 @@ public:
 
 private:
     std::filesystem::path _folder;
+    std::string _output;
     std::string _errors;
 };

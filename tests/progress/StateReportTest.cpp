@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <unistd.h>
 
 using Progress::CryptPrefs;
@@ -100,4 +101,39 @@ TEST_F(StateReportTest, DamageIsNamedAndTheRestStillReads) {
     const auto whole = StateReport::ToJson(storeFile);
     EXPECT_EQ(whole["preferences"]["HintCount"], 10);
     EXPECT_GE(whole["errors"].size(), 1u);
+}
+
+namespace {
+// Every file under a folder with its content.
+std::map<std::string, std::string> snapshot(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().string()] = {std::istreambuf_iterator<char>(in), {}};
+    }
+    return files;
+}
+} // namespace
+
+TEST_F(StateReportTest, AReportChangesNothingAndIsAlwaysJson) {
+    const std::string damaged[] = {
+        "{\"ints\": {\"\xff\xfe\": 1}", // raw bytes that are not UTF-8, in a file that is no store
+        R"({"ints": {"a": "b"}, "strings": {"c": 1}})", // entries left out
+    };
+    std::filesystem::create_directories(folder);
+    Engine::DataFolder::setForReading(folder);
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text);
+        std::ofstream(storeFile, std::ios::binary) << text;
+        std::ofstream(C::FilePaths::Profile()) << "\xff half a file";
+        const auto before = snapshot(folder);
+        const auto report = StateReport::ToJson(storeFile);
+        EXPECT_EQ(snapshot(folder), before);
+        EXPECT_FALSE(report["errors"].empty());
+        EXPECT_NO_THROW(report.dump()) << "every error line is valid text";
+    }
+
+    std::filesystem::remove_all(folder);
+    StateReport::ToJson(storeFile);
+    EXPECT_FALSE(std::filesystem::exists(folder)) << "a report creates no data folder";
 }
