@@ -9,6 +9,11 @@ namespace Engine {
 // One line of a script that drives the program as a person would. Points are window pixels
 // from the top-left corner, as in a screenshot.
 struct ScriptCommand {
+    // The longest run one line may ask for: its frame count fits an int at any frame rate
+    // the program uses, and a day is more than any script needs.
+    static constexpr int MaxFrames = 10'000'000;
+    static constexpr double MaxSeconds = 24 * 60 * 60;
+
     enum class Kind { Tap, Down, Move, Up, Wait, Frames, Screenshot, State, Background, Foreground, Quit };
     Kind kind = Kind::Quit;
     Vec2 point;

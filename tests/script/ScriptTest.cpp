@@ -48,20 +48,31 @@ TEST(Script, CommandsBecomeTouchesFramesAndRecords) {
                       "tap 10 20\n"
                       "\n"
                       "down 1 2\n  move 3.5 4\nup 5 6\n"
-                      "wait 0.5\nframes 3\n"
+                      "wait 0.5\nframes 3\nwait 86400\nframes 10000000\n"
                       "screenshot out dir/shot one.png\nstate s.json\n"
                       "background\nforeground\n"
                       "quit\n"
                       "frames 100\n"),
                 host);
-    const std::vector<std::string> expected = {
-        "began 10,20",  "frames 1",   "ended 10,20",
-        "frames 1", // a tap is a press and a release
-        "began 1,2",    "frames 1",   "moved 3,4",
-        "frames 1",     "ended 5,6",  "frames 1",
-        "for 0.50",     "frames 3",   "screenshot out dir/shot one.png",
-        "state s.json", "background", "foreground",
-        "quit"}; // nothing runs after quit
+    const std::vector<std::string> expected = {"began 10,20",
+                                               "frames 1",
+                                               "ended 10,20",
+                                               "frames 1", // a tap is a press and a release
+                                               "began 1,2",
+                                               "frames 1",
+                                               "moved 3,4",
+                                               "frames 1",
+                                               "ended 5,6",
+                                               "frames 1",
+                                               "for 0.50",
+                                               "frames 3",
+                                               "for 8640",
+                                               "frames 10000000",
+                                               "screenshot out dir/shot one.png",
+                                               "state s.json",
+                                               "background",
+                                               "foreground",
+                                               "quit"}; // nothing runs after quit
     EXPECT_EQ(host.log, expected);
 }
 
@@ -77,6 +88,9 @@ TEST(Script, BadLinesNameTheirLineNumberAndText) {
         {"tap -1 20\n", "line 1"},
         {"wait soon\n", "line 1 \"wait soon\""},
         {"wait -1\n", "line 1"},
+        {"frames 1\nwait 1e8\n", "line 2 \"wait 1e8\": seconds must be a number from 0 to 86400"},
+        {"wait 86400.5\n", "line 1"},
+        {"frames 10000001\n", "line 1"},
         {"\n\nframes 2.5\n", "line 3"},
         {"screenshot\n", "expected a file name"},
         {"quit now\n", "expected no arguments"},
