@@ -6,6 +6,7 @@
 #include "engine/App.h"
 #include "engine/AudioClips.h"
 #include "engine/DataFolder.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -51,7 +52,7 @@ int printState(const CommandLine& cl) {
     loadSettings(cl);
     Engine::DataFolder::setForReading(dataFolder(cl));
     const auto report = Progress::StateReport::ToJson(Engine::DataFolder::path() / kStoreFile);
-    std::cout << report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    std::cout << Engine::Json::Dump(report, 2) << '\n';
     return 0;
 }
 
@@ -80,7 +81,7 @@ int play(const CommandLine& cl, Engine::SdlRunner::Clock::time_point start) {
     Engine::App app(backend);
     Engine::SdlRunner runner(backend, app, cl.fixedStep, start);
     Screens::RegisterAll(app);
-    Services::Entrance::RegisterStartupScene(app);
+    Services::Entrance::RegisterStartupScene(app, &Screens::CreateLongLivedObjects);
     runner.setBackHandler(&Screens::BackButton::Press);
     app.loadScene(Services::Entrance::SceneName);
     if (cl.script.empty())

@@ -3,7 +3,7 @@
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/Json.h"
 
 #include <climits>
 #include <optional>
@@ -11,7 +11,7 @@
 namespace Engine {
 
 namespace {
-std::optional<int> intEntry(const nlohmann::json& value) {
+std::optional<int> intEntry(const Json::Value& value) {
     if (value.is_number_unsigned()) {
         if (value.get<std::uint64_t>() <= INT_MAX) return int(value.get<std::uint64_t>());
     } else if (value.is_number_integer()) {
@@ -21,7 +21,7 @@ std::optional<int> intEntry(const nlohmann::json& value) {
     return std::nullopt;
 }
 
-std::optional<std::string> stringEntry(const nlohmann::json& value) {
+std::optional<std::string> stringEntry(const Json::Value& value) {
     if (value.is_string()) return value.get<std::string>();
     return std::nullopt;
 }
@@ -29,8 +29,8 @@ std::optional<std::string> stringEntry(const nlohmann::json& value) {
 // Takes the usable entries of one section ("ints" or "strings") into `into`; logs the others
 // by key and returns their count (a missing or malformed section counts as one).
 template <typename T, typename Convert>
-int loadSection(const nlohmann::json& doc, const char* section, std::map<std::string, T>& into,
-                Convert convert, const std::string& file) {
+int loadSection(const Json::Value& doc, const char* section, std::map<std::string, T>& into, Convert convert,
+                const std::string& file) {
     const auto found = doc.find(section);
     if (found == doc.end() || !found->is_object()) {
         Log::error("preference store " + file + ": its \"" + section + "\" entries are " +
@@ -77,9 +77,9 @@ void Preferences::load() {
         return;
     }
     if (!text) return; // a first run has no store yet
-    nlohmann::json doc;
+    Json::Value doc;
     try {
-        doc = nlohmann::json::parse(*text);
+        doc = Json::Parse(*text);
         if (!doc.is_object()) throw std::runtime_error("not a JSON object");
     } catch (const std::exception& e) {
         const auto aside = _writable ? AtomicFile::keepAside(_file) : std::nullopt;
@@ -134,7 +134,7 @@ void Preferences::deleteAll() {
 
 void Preferences::flush() {
     if (!writable() || !_dirty) return;
-    nlohmann::json doc = {{"ints", _ints}, {"strings", _strings}};
+    Json::Value doc = {{"ints", _ints}, {"strings", _strings}};
     try {
         AtomicFile::write(_file, doc.dump(1));
         _dirty = false;

@@ -15,7 +15,7 @@ namespace {
 bool loaded = false;
 
 struct Store {
-    nlohmann::json values = nlohmann::json::object();
+    Engine::Json::Value values = Engine::Json::Value::object();
     std::map<std::string, std::string> sources; // the file each value came from
     std::vector<std::string> files;             // every file read, in order
 };
@@ -29,7 +29,7 @@ void merge(const std::string& text, const std::string& source) {
     auto& settings = store();
     settings.files.push_back(source);
     try {
-        auto doc = nlohmann::json::parse(text);
+        auto doc = Engine::Json::Parse(text);
         if (!doc.is_object()) throw std::runtime_error("not a JSON object");
         for (const auto& [key, value] : doc.items())
             settings.sources[key] = source;
@@ -49,7 +49,7 @@ std::optional<std::string> readOverride(const std::filesystem::path& file) {
 }
 } // namespace
 
-nlohmann::json& Settings::values() {
+Engine::Json::Value& Settings::values() {
     if (!loaded) Load();
     return store().values;
 }
@@ -71,7 +71,7 @@ void Settings::Load(const std::filesystem::path& overrideFile) {
         Engine::Log::error("settings file " + overrideFile.string() + " cannot be read");
 }
 
-void Settings::Set(const std::string& key, const nlohmann::json& value) {
+void Settings::Set(const std::string& key, const Engine::Json::Value& value) {
     values()[key] = value;
     store().sources[key] = "a value set while running";
 }
@@ -90,7 +90,7 @@ std::string Settings::SourceOf(const std::string& key) {
     return files.empty() ? "no settings file" : files;
 }
 
-const nlohmann::json& Settings::require(const std::string& key) {
+const Engine::Json::Value& Settings::require(const std::string& key) {
     auto& settings = values();
     auto it = settings.find(key);
     if (it == settings.end())

@@ -1,8 +1,7 @@
 #include "progress/ProfileData.h"
 
+#include "engine/Json.h"
 #include "engine/Log.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <stdexcept>
@@ -11,12 +10,12 @@
 namespace Progress {
 
 namespace {
-template <typename T> void readField(const nlohmann::ordered_json& json, const char* name, T& field) {
+template <typename T> void readField(const Engine::Json::Ordered& json, const char* name, T& field) {
     if (auto it = json.find(name); it != json.end()) field = it->template get<T>();
 }
 
 // A count must be a whole number that fits; the reader's own conversion would wrap or truncate.
-void readField(const nlohmann::ordered_json& json, const char* name, std::int32_t& field) {
+void readField(const Engine::Json::Ordered& json, const char* name, std::int32_t& field) {
     auto it = json.find(name);
     if (it == json.end()) return;
     bool fits = false;
@@ -35,8 +34,8 @@ void readField(const nlohmann::ordered_json& json, const char* name, std::int32_
 }
 } // namespace
 
-void to_json(nlohmann::ordered_json& json, const ProfileData& data) {
-    json = nlohmann::ordered_json{
+void to_json(Engine::Json::Ordered& json, const ProfileData& data) {
+    json = Engine::Json::Ordered{
         {"CompleteStages", data.CompleteStages},
         {"NeedShowRating", data.NeedShowRating},
         {"IsFirstTimeShowRating", data.IsFirstTimeShowRating},
@@ -46,7 +45,7 @@ void to_json(nlohmann::ordered_json& json, const ProfileData& data) {
     };
 }
 
-void from_json(const nlohmann::ordered_json& json, ProfileData& data) {
+void from_json(const Engine::Json::Ordered& json, ProfileData& data) {
     if (!json.is_object()) throw std::invalid_argument("profile record is not a JSON object");
     data = ProfileData{};
     readField(json, "CompleteStages", data.CompleteStages);

@@ -10,4 +10,8 @@ namespace Screens {
 // templates, the row and effect templates, and the dialog names the dialog manager opens.
 void RegisterAll(Engine::App& app);
 
+// Makes the screens' long-lived single instances, the sound manager and the theme controller,
+// kept across scene changes; the start-up scene calls it.
+void CreateLongLivedObjects();
+
 } // namespace Screens

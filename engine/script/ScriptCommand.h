@@ -14,12 +14,25 @@ struct ScriptCommand {
     static constexpr int MaxFrames = 10'000'000;
     static constexpr double MaxSeconds = 24 * 60 * 60;
 
-    enum class Kind { Tap, Down, Move, Up, Wait, Frames, Screenshot, State, Background, Foreground, Quit };
+    enum class Kind {
+        Tap,
+        Down,
+        Move,
+        Up,
+        Key,
+        Wait,
+        Frames,
+        Screenshot,
+        State,
+        Background,
+        Foreground,
+        Quit
+    };
     Kind kind = Kind::Quit;
     Vec2 point;
     double seconds = 0;
     int frames = 0;
-    std::string path;
+    std::string path; // also the key name of a key command
     int line = 0;     // 1-based line in the script file
     std::string text; // the line as written
 };

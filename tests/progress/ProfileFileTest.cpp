@@ -226,7 +226,8 @@ TEST_F(ProfileFileTest, AFileThatCannotBeReadIsNeverWrittenOver) {
 
 TEST_F(ProfileFileTest, ABadKeySettingIsRaisedAndTheFileStaysWhereItIs) {
     writeFile(file, earlierFile);
-    for (const nlohmann::json& key : {nlohmann::json(""), nlohmann::json::array(), nlohmann::json("short")}) {
+    for (const Engine::Json::Value& key :
+         {Engine::Json::Value(""), Engine::Json::Value::array(), Engine::Json::Value("short")}) {
         SCOPED_TRACE(key.dump());
         Framework::Settings::Set("EncryptionKey", key);
         LocalPersistentService<ProfileData> service(file);
