@@ -136,7 +136,8 @@ void Preferences::flush() {
     if (!writable() || !_dirty) return;
     Json::Value doc = {{"ints", _ints}, {"strings", _strings}};
     try {
-        AtomicFile::write(_file, doc.dump(1));
+        // Invalid UTF-8 is replaced, not thrown on: one bad text must not stop every later save.
+        AtomicFile::write(_file, Json::Dump(doc, 1));
         _dirty = false;
     } catch (const std::exception& e) {
         Log::error(std::string("preference store not saved: ") + e.what());

@@ -67,4 +67,15 @@ TEST(StoredData, ABadKeySettingStopsTheProgramBeforeAnyStoredFileIsTouched) {
     }
 }
 
+TEST(StoredData, AHostileSettingsFileIsLoggedAndTheGameStillStarts) {
+    ProgramRun program("settings");
+    for (const std::string& text :
+         {std::string(100000, '[') + std::string(100000, ']'), std::string(R"({"DefaultDpi": 1e400})")}) {
+        SCOPED_TRACE(text.substr(0, 20));
+        std::ofstream(program.file("settings.json")) << text;
+        EXPECT_EQ(program.run("frames 5\nquit\n", "--settings settings.json"), 0) << program.errors();
+        EXPECT_NE(program.errors().find("settings.json ignored"), std::string::npos) << program.errors();
+    }
+}
+
 } // namespace
