@@ -47,6 +47,15 @@ std::optional<std::string> readOverride(const std::filesystem::path& file) {
         return std::nullopt;
     }
 }
+
+template <typename Value, typename Read> Value readOr(const Value& fallback, Read read) {
+    try {
+        return read();
+    } catch (const std::exception& e) {
+        Engine::Log::error(std::string(e.what()) + "; using the default");
+        return fallback;
+    }
+}
 } // namespace
 
 Engine::Json::Value& Settings::values() {
@@ -124,6 +133,14 @@ void Settings::RequireText(const std::string& key, size_t bytes) {
     if (!value.is_string()) throw SettingError(where + rule + ", not " + value.type_name());
     const size_t length = value.get_ref<const std::string&>().size();
     if (length != bytes) throw SettingError(where + rule + "; it has " + std::to_string(length));
+}
+
+std::string Settings::GetStringOr(const std::string& key, const std::string& fallback) {
+    return readOr(fallback, [&] { return GetString(key); });
+}
+
+double Settings::GetNumberOr(const std::string& key, double fallback) {
+    return readOr(fallback, [&] { return GetNumber(key); });
 }
 
 } // namespace Framework

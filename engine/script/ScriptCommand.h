@@ -26,6 +26,7 @@ struct ScriptCommand {
         State,
         Background,
         Foreground,
+        Close,
         Quit
     };
     Kind kind = Kind::Quit;

@@ -23,6 +23,8 @@ public:
     virtual void screenshot(const std::filesystem::path& file) = 0;
     virtual void writeState(const std::filesystem::path& file) = 0;
     virtual void setBackground(bool background) = 0;
+    // The window's close button, as the window system reports it.
+    virtual void closeWindow() = 0;
     virtual void quit() = 0;
     // The program is closing (a quit command, or the game asked to quit).
     virtual bool finished() const = 0;

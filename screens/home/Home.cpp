@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/C.h"
 #include "framework/DialogManager.h"
 #include "framework/Dialogs.h"
 #include "framework/SceneManager.h"
@@ -88,7 +89,7 @@ void Home::goToShop() {
 }
 
 void Home::rate() {
-    Engine::App::get().backend().openUrl(C::DefaultConfig::StorePageLink());
+    Engine::App::get().backend().openUrl(Framework::C::StorePageLink());
 }
 
 } // namespace Screens

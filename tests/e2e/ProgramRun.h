@@ -4,12 +4,15 @@
 
 #include "engine/Json.h"
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
 
-// One run of the real program under a script, in a folder of its own: off-screen, fixed
-// steps, a fresh data folder. Files the script names land in that folder.
+// One run of the real program under a script, in a folder of its own: off-screen (or in a
+// window on a given X display), fixed steps, a fresh data folder. Files the script names land
+// in that folder.
 class ProgramRun {
 public:
     explicit ProgramRun(const std::string& name);
@@ -17,14 +20,29 @@ public:
 
     // Runs the program with the script text; returns its exit code. Its error output is kept.
     int run(const std::string& script, const std::string& extraArgs = "");
-    // Runs the program with these arguments alone, in the run's folder.
+    // The same in two steps, for a test that acts on the running program in between: start()
+    // returns at once; finish() waits for the end (killing the program after a time limit,
+    // which counts as a failed run, -1) and returns the exit code.
+    void start(const std::string& script, const std::string& extraArgs = "");
+    int finish();
+    // Whether the file appeared within the time limit.
+    bool waitForFile(const std::string& name) const;
+    void signal(int number) const;
+    // Runs the program with these arguments alone (no script, nothing added) and returns its
+    // exit code; what it printed is kept beside its error output.
     int runWith(const std::string& args);
-    const std::string& output() const { return _output; }
+    const std::string& printed() const { return _printed; }
     const std::string& errors() const { return _errors; }
+    // What `zorvanta COMMAND --data-dir` on this run's data folder prints (state, notifications).
+    std::string output(const std::string& command) const;
+    // Later runs open a real window on the X display (":N") instead of running off-screen.
+    void showOn(const std::string& display) { _display = display; }
 
     std::filesystem::path file(const std::string& name) const { return _folder / name; }
     Engine::PixelImage screenshot(const std::string& name) const;
     Engine::Json::Value state(const std::string& name) const;
+    // What the data folder holds, as `zorvanta state` prints it.
+    Engine::Json::Value storedState() const;
 
     // "tap X Y" at the centre of the named button of a state report, or nothing when no such
     // button is shown.
@@ -33,7 +51,11 @@ public:
     static std::string centre(const Engine::Json::Value& rect);
 
 private:
+    std::string commandLine(const std::string& args, const std::string& redirect) const;
+
     std::filesystem::path _folder;
-    std::string _output;
+    std::string _printed;
     std::string _errors;
+    std::string _display;
+    pid_t _pid = -1;
 };

@@ -28,7 +28,7 @@ TEST(StoredData, StateIsAPureReadThatAlwaysPrintsJson) {
     const auto before = snapshot(program.file("data"));
 
     ASSERT_EQ(program.runWith("state --data-dir data"), 0) << program.errors();
-    const auto report = Engine::Json::Parse(program.output()); // throws on anything but JSON
+    const auto report = Engine::Json::Parse(program.printed()); // throws on anything but JSON
     EXPECT_EQ(report["preferences"]["HintCount"], 10);
     EXPECT_EQ(report["errors"].size(), 2u) << report["errors"].dump();
     EXPECT_EQ(snapshot(program.file("data")), before);

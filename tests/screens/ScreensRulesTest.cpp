@@ -2,6 +2,7 @@
 
 #include "core/GameController.h"
 #include "engine/Resources.h"
+#include "framework/C.h"
 #include "framework/Dialogs.h"
 #include "progress/ProfileService.h"
 #include "screens/BackButton.h"
@@ -106,7 +107,7 @@ TEST_F(ScreensTest, YesToTheRatingStopsAskingAndOpensTheStorePage) {
     tap("YesButton");
     EXPECT_FALSE(G::ProfileService()->NeedShowRating());
     ASSERT_EQ(backend.openedUrls.size(), 1u);
-    EXPECT_EQ(backend.openedUrls[0], C::DefaultConfig::StorePageLink());
+    EXPECT_EQ(backend.openedUrls[0], Framework::C::StorePageLink());
     wait(0.6f);
     EXPECT_NE(topDialog<Screens::LevelComplete>(), nullptr);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/art/PixelImage.h"
+
 #include <string>
 
 namespace Engine {
@@ -12,6 +14,7 @@ struct SdlOptions {
     std::string fontPath;
     std::string fontBoldPath;
     float defaultDpi = 160; // when the display does not say
+    PixelImage icon;        // the window's icon; none when empty
 };
 
 } // namespace Engine
