@@ -6,7 +6,10 @@ RELEASE_BUILD ?= build-release
 PREFIX ?= /usr/local
 INSTALLED = zorvanta zorvanta-stages zorvanta-icon-files
 
-.PHONY: deps configure run build test bench release install install-check clean format
+SOAK_SESSIONS ?= 300
+SOAK_LANES ?= 4
+
+.PHONY: deps configure run build test bench soak release install install-check clean format
 
 deps:
 	@scripts/install-deps
@@ -39,6 +42,15 @@ test: deps
 	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZORVANTA_SANITIZE=ON >/dev/null
 	@cmake --build $(TEST_BUILD) -j $(JOBS)
 	@cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The crash soak at length: SOAK_SESSIONS real sessions of the sanitised program, killed at random
+# moments, the stores checked after every kill (the suite runs a short one).
+soak: deps
+	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZORVANTA_SANITIZE=ON >/dev/null
+	@cmake --build $(TEST_BUILD) -j $(JOBS) --target zorvanta zorvanta-soak
+	@SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp \
+	  $(TEST_BUILD)/tests/soak/zorvanta-soak --program $(TEST_BUILD)/app/zorvanta --resources resources \
+	  --work $(TEST_BUILD)/soak --sessions $(SOAK_SESSIONS) --lanes $(SOAK_LANES)
 
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS)
