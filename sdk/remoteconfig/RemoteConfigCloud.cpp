@@ -47,6 +47,15 @@ std::optional<std::map<std::string, ConfigValue>> valuesOf(const Engine::Json::V
     return values;
 }
 
+// A time the clock cannot hold is damage, not a date: converting it would overflow.
+bool holdsTime(const Engine::Json::Value& milliseconds) {
+    constexpr auto limit =
+        std::chrono::duration_cast<std::chrono::milliseconds>(TimePoint::duration::max()).count();
+    if (milliseconds.is_number_unsigned()) return milliseconds.get<std::uint64_t>() <= std::uint64_t(limit);
+    return milliseconds.is_number_integer() && milliseconds.get<long long>() >= -limit &&
+           milliseconds.get<long long>() <= limit;
+}
+
 long long millisecondsOf(TimePoint time) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
 }
@@ -190,7 +199,7 @@ std::optional<RemoteConfigCloud::Cache> RemoteConfigCloud::readCache(const Engin
     const auto source = document.find("source"), time = document.find("fetched_at"),
                values = document.find("values");
     if (!document.is_object() || source == document.end() || !source->is_string() || time == document.end() ||
-        !time->is_number_integer() || values == document.end())
+        !holdsTime(*time) || values == document.end())
         return std::nullopt;
     auto read = valuesOf(*values);
     if (!read) return std::nullopt;

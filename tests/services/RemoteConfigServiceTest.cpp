@@ -238,13 +238,25 @@ TEST_F(RemoteConfigTest, AFetchWithinADayIsServedFromTheCacheOfAnEarlierRun) {
 }
 
 TEST_F(RemoteConfigTest, ADamagedCacheIsKeptAsideAndTheFetchGoesToTheCloud) {
-    write("remoteconfig.json", "{\"source\": 3");
-    start(cloud(R"({"admob_banner_id_android": "b"})"));
-    EXPECT_EQ(loggedMentioning("is damaged; it is kept aside"), 1);
-    EXPECT_TRUE(std::filesystem::exists(folder / "remoteconfig.json.corrupt"));
-    ASSERT_EQ(updates.size(), 1u);
-    EXPECT_EQ(updates[0].Admob_Banner_AUID, "b");
-    EXPECT_TRUE(std::filesystem::exists(folder / "remoteconfig.json")) << "a new cache in its place";
+    const std::string damaged[] = {
+        "{\"source\": 3",
+        // A time no clock can hold (found by fuzzing: converting it overflowed).
+        R"({"fetched_at": 17980461408016, "source": "remote.json", "values": {}})",
+        R"({"fetched_at": -9223372036854775808, "source": "remote.json", "values": {}})",
+    };
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text);
+        std::filesystem::remove(folder / "remoteconfig.json.corrupt");
+        updates.clear();
+        const int before = loggedMentioning("is damaged; it is kept aside");
+        write("remoteconfig.json", text);
+        start(cloud(R"({"admob_banner_id_android": "b"})"));
+        EXPECT_EQ(loggedMentioning("is damaged; it is kept aside"), before + 1);
+        EXPECT_TRUE(std::filesystem::exists(folder / "remoteconfig.json.corrupt"));
+        ASSERT_EQ(updates.size(), 1u);
+        EXPECT_EQ(updates[0].Admob_Banner_AUID, "b");
+        EXPECT_TRUE(std::filesystem::exists(folder / "remoteconfig.json")) << "a new cache in its place";
+    }
 }
 
 } // namespace
