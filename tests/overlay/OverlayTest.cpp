@@ -116,6 +116,15 @@ TEST_F(OverlayTest, BackGoesToTheFrontMostPanelThatAnswersIt) {
     EXPECT_TRUE(Sdk::Overlay::Back()) << "the closed panel no longer answers; the one under it does";
     EXPECT_EQ(adBacks, 1);
     EXPECT_EQ(stripBacks, 1);
+
+    // A strip that came later still lies under a covering panel, so back is the covering one's.
+    Sdk::OverlayPanel& cover = Sdk::Overlay::OpenFullScreen("Leaderboard", Color{});
+    int coverBacks = 0;
+    cover.OnBack = [&] { ++coverBacks; };
+    Sdk::Overlay::OpenStrip("Notice", Rect{0, 0, 540, 50}, Color{}).OnBack = [&] { ++stripBacks; };
+    EXPECT_TRUE(Sdk::Overlay::Back());
+    EXPECT_EQ(coverBacks, 1);
+    EXPECT_EQ(stripBacks, 1);
 }
 
 TEST_F(OverlayTest, PanelsOutliveSceneChangesAndNewerOnesDrawInFront) {
@@ -124,6 +133,10 @@ TEST_F(OverlayTest, PanelsOutliveSceneChangesAndNewerOnesDrawInFront) {
     const auto order = [](Sdk::OverlayPanel& p) { return p.node().getComponent<Ui::Canvas>()->sortingOrder; };
     EXPECT_GT(order(first), 1000) << "above the scene fade";
     EXPECT_GT(order(second), order(first));
+
+    Sdk::OverlayPanel& banner = Sdk::Overlay::OpenStrip("Banner", Rect{0, 0, 540, 50}, Color{});
+    EXPECT_GT(order(banner), 1000);
+    EXPECT_LT(order(banner), order(first)) << "a strip opened later still draws under a covering panel";
 
     const auto firstHandle = first.handle<Sdk::OverlayPanel>();
     app.loadScene("Game");
