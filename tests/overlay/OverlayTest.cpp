@@ -146,3 +146,34 @@ TEST_F(OverlayTest, PanelsOutliveSceneChangesAndNewerOnesDrawInFront) {
 }
 
 } // namespace
+
+namespace {
+
+// A layout kept above a banner: the canvas leaves the strip free and scales to what is left.
+TEST_F(OverlayTest, ACanvasWithABottomInsetLaysOutAboveTheStrip) {
+    Sdk::OverlayPanel& banner = Sdk::Overlay::OpenStrip("Banner", Rect{15, 15, 510, 90}, Color{});
+    EXPECT_EQ(Sdk::Overlay::BottomInset(), 105);
+    auto& canvas = B::canvas(nullptr, "Screen", 1500); // over the fixture's full-screen button
+    canvas.bottomInset = Sdk::Overlay::BottomInset();
+    auto& content = B::fill(canvas.node(), "Content");
+    int clicks = 0;
+    auto& bottomButton = B::button(content.node(), "BottomBt", Sprite{"panel"}, {1080, 100});
+    B::anchor(*bottomButton.node().getComponent<Ui::RectTransform>(), {0.5f, 0});
+    bottomButton.onClick.add([&] { ++clicks; });
+    app.frame(frameTime);
+
+    const Rect r = content.screenRect();
+    EXPECT_NEAR(r.y, 105, 0.5f);
+    EXPECT_NEAR(r.h, 960 - 105, 0.5f);
+    EXPECT_NEAR(canvas.scaleFactor(), (960.f - 105) / 1920, 1e-4f) << "scaled to the height above the strip";
+    const Rect b = bottomButton.node().getComponent<Ui::RectTransform>()->screenRect();
+    EXPECT_GE(b.y, 105 - 0.5f) << "the bottom of the layout lies on the strip";
+    tapAt(b.center());
+    EXPECT_EQ(clicks, 1);
+
+    banner.Close();
+    app.frame(frameTime);
+    EXPECT_EQ(Sdk::Overlay::BottomInset(), 0);
+}
+
+} // namespace
