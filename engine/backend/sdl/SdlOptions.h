@@ -11,7 +11,8 @@ struct SdlOptions {
     int height = 0;
     std::string fontPath;
     std::string fontBoldPath;
-    float defaultDpi = 160; // when the display does not say
+    float defaultDpi = 160;        // when the display does not say
+    std::string renderer = "auto"; // see SdlRendererChoice
 };
 
 } // namespace Engine

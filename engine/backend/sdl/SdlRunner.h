@@ -49,6 +49,7 @@ private:
     void handleWindowEvent(const SDL_WindowEvent& event);
     void setPaused(bool paused);
     void waitForNextFrame();
+    Clock::duration framePeriod() const;
     bool minimised() const;
 
     SdlBackend& _backend;

@@ -22,7 +22,7 @@ TTF_Font* openFont(const std::string& path, const char* setting) {
 }
 
 // Where the text sits along one axis of its box: 0 start, 1 middle, 2 end.
-float place(float boxStart, float boxSize, float textSize, int where) {
+float alongAxis(float boxStart, float boxSize, float textSize, int where) {
     return std::round(boxStart + (boxSize - textSize) * float(where) * 0.5f);
 }
 
@@ -80,28 +80,39 @@ SDL_Texture* SdlText::texture(const DrawCommand& c, int pixelSize, int wrapWidth
     return _cache.insert(key, t);
 }
 
-void SdlText::draw(const DrawCommand& c) {
+SdlCopy SdlText::place(const DrawCommand& c) {
     const int pixelSize = int(std::lround(c.fontSize));
-    if (c.text.empty() || c.color.a <= 0 || pixelSize <= 0 || pixelSize > kMaxPixelSize) return;
+    if (c.text.empty() || c.color.a <= 0 || pixelSize <= 0 || pixelSize > kMaxPixelSize) return {};
     // A box narrower than one letter is taken as "no width given": break at "\n" only.
     const int wrapWidth = c.size.x >= c.fontSize ? int(std::ceil(c.size.x)) : 0;
     SDL_Texture* t = texture(c, pixelSize, wrapWidth);
-    if (!t) return;
+    if (!t) return {};
     int w = 0, h = 0;
     SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-    const SDL_FRect dst{place(c.center.x - c.size.x * 0.5f, c.size.x, float(w), column(c.align)),
-                        place(c.center.y - c.size.y * 0.5f, c.size.y, float(h), row(c.align)), float(w),
-                        float(h)};
-    const auto channel = [](float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
-    SDL_SetTextureColorMod(t, channel(c.color.r), channel(c.color.g), channel(c.color.b));
-    SDL_SetTextureAlphaMod(t, channel(c.color.a));
-    if (std::abs(c.angle) < 1e-3f) {
-        SDL_RenderCopyF(_renderer, t, nullptr, &dst);
-    } else {
+    SdlCopy copy{t,
+                 {alongAxis(c.center.x - c.size.x * 0.5f, c.size.x, float(w), column(c.align)),
+                  alongAxis(c.center.y - c.size.y * 0.5f, c.size.y, float(h), row(c.align)), float(w),
+                  float(h)}};
+    if (std::abs(c.angle) >= 1e-3f) {
         // Turn about the box centre, where a rotated label's node is.
-        const SDL_FPoint pivot{c.center.x - dst.x, c.center.y - dst.y};
-        SDL_RenderCopyExF(_renderer, t, nullptr, &dst, -double(c.angle), &pivot, SDL_FLIP_NONE);
+        copy.degrees = -double(c.angle);
+        copy.pivot = {c.center.x - copy.dst.x, c.center.y - copy.dst.y};
     }
+    return copy;
+}
+
+void SdlText::draw(const DrawCommand& c) {
+    const SdlCopy copy = place(c);
+    if (!copy.texture) return;
+    const auto channel = [](float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+    SDL_SetTextureColorMod(copy.texture, channel(c.color.r), channel(c.color.g), channel(c.color.b));
+    SDL_SetTextureAlphaMod(copy.texture, channel(c.color.a));
+    copy.draw(_renderer);
+}
+
+SDL_Rect SdlText::box(const DrawCommand& c) {
+    const SdlCopy copy = place(c);
+    return copy.texture ? copy.box() : SDL_Rect{};
 }
 
 } // namespace Engine

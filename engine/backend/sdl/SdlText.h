@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/DrawCommand.h"
+#include "engine/backend/sdl/SdlCopy.h"
 #include "engine/backend/sdl/SdlTextureCache.h"
 
 #include <SDL.h>
@@ -21,10 +22,14 @@ public:
     SdlText& operator=(const SdlText&) = delete;
 
     void draw(const DrawCommand& text);
+    // The window pixels draw() would touch.
+    SDL_Rect box(const DrawCommand& text);
     void endFrame() { _cache.endFrame(); }
     const SdlTextureCache& cache() const { return _cache; }
 
 private:
+    // Where a text lands; no texture when it draws nothing.
+    SdlCopy place(const DrawCommand& c);
     SDL_Texture* texture(const DrawCommand& c, int pixelSize, int wrapWidth);
 
     SDL_Renderer* _renderer;
