@@ -7,7 +7,7 @@
 
 // What the zorvanta program was asked to do.
 struct CommandLine {
-    enum class Command { Play, State };
+    enum class Command { Play, State, Help, Version };
     Command command = Command::Play;
     std::filesystem::path dataDir;  // empty: the platform's per-user folder
     std::filesystem::path settings; // empty: only the built-in settings
@@ -16,8 +16,11 @@ struct CommandLine {
     std::optional<unsigned> seed;
     int windowWidth = 0, windowHeight = 0; // 0: the default size
     std::filesystem::path script;
+    std::string renderer; // empty: the "Renderer" setting
 
     // Throws std::invalid_argument naming what is wrong.
     static CommandLine parse(const std::vector<std::string>& args);
+    // The synopsis; help() adds what every option and command does.
     static const char* usage();
+    static const char* help();
 };

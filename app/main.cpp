@@ -4,18 +4,18 @@
 #include "app/CommandLine.h"
 
 #include "engine/App.h"
-#include "engine/AudioClips.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlRunner.h"
 #include "engine/script/Script.h"
-#include "engine/synth/SoundBank.h"
+#include "engine/synth/SoundBaker.h"
 #include "framework/Settings.h"
 #include "framework/XRandom.h"
 #include "progress/StateReport.h"
 #include "screens/BackButton.h"
+#include "screens/Layouts.h"
 #include "screens/ScreensRegistry.h"
 #include "services/Entrance.h"
 
@@ -57,6 +57,7 @@ Engine::SdlOptions backendOptions(const CommandLine& cl) {
     options.fontPath = Framework::Settings::GetString("FontPath");
     options.fontBoldPath = Framework::Settings::GetString("FontBoldPath");
     options.defaultDpi = float(Framework::Settings::GetNumber("DefaultDpi"));
+    options.renderer = cl.renderer.empty() ? Framework::Settings::GetString("Renderer") : cl.renderer;
     return options;
 }
 
@@ -68,14 +69,16 @@ int play(const CommandLine& cl, Engine::SdlRunner::Clock::time_point start) {
     if (cl.seed) Framework::XRandom::Seed(*cl.seed);
     Engine::Preferences::instance().open(Engine::DataFolder::path() / kStoreFile);
     Engine::SdlBackend backend(backendOptions(cl));
-    for (auto& clip : Engine::SoundBank::makeGameClips())
-        Engine::AudioClips::add(std::move(clip));
+    Engine::SoundBaker sounds(Engine::SoundBank::recipes());
     Engine::App app(backend);
     Engine::SdlRunner runner(backend, app, cl.fixedStep, start);
     Screens::RegisterAll(app);
-    Services::Entrance::RegisterStartupScene(app);
+    Services::Entrance::RegisterStartupScene(app, [] { Screens::Layouts::Splash(nullptr); });
     runner.setBackHandler(&Screens::BackButton::Press);
     app.loadScene(Services::Entrance::SceneName);
+    // The window shows the start-up screen before anything else is made or waited for.
+    runner.step();
+    sounds.start();
     if (cl.script.empty())
         runner.run();
     else
@@ -95,6 +98,16 @@ int main(int argc, char** argv) {
     } catch (const std::invalid_argument& e) {
         std::cerr << "zorvanta: " << e.what() << '\n' << CommandLine::usage();
         return 2;
+    }
+    switch (cl.command) {
+    case CommandLine::Command::Help:
+        std::cout << CommandLine::help();
+        return 0;
+    case CommandLine::Command::Version:
+        std::cout << "zorvanta " << ZORVANTA_VERSION << '\n';
+        return 0;
+    default:
+        break;
     }
     try {
         return cl.command == CommandLine::Command::State ? printState(cl) : play(cl, start);

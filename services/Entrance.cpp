@@ -31,8 +31,8 @@ void onFrameThread(std::function<void()> track) {
 }
 } // namespace
 
-void Entrance::RegisterStartupScene(Engine::App& app) {
-    app.registerScene(SceneName, [] {
+void Entrance::RegisterStartupScene(Engine::App& app, std::function<void()> look) {
+    app.registerScene(SceneName, [look = std::move(look)] {
         Framework::FrameworkLayout::Create();
         Engine::Node::create("SoundManager")->addComponent<Screens::SoundManager>()->Persistent = true;
         Engine::Node::create("ThemeController")->addComponent<Screens::ThemeController>()->Persistent = true;
@@ -42,6 +42,7 @@ void Entrance::RegisterStartupScene(Engine::App& app) {
         saver->keepAcrossScenes();
         Engine::Node::create("Entrance")
             ->addComponent<Entrance>(SuperData{Analytics::ThirdPartyConfig::FromSettings()});
+        if (look) look();
     });
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
+#include <functional>
 #include <string>
 
 namespace Engine {
@@ -25,8 +26,9 @@ public:
     static constexpr const char* SceneName = "Startup";
     // Registers the start-up scene under SceneName: the scene and dialog managers, the sound
     // manager and the theme controller (all kept across scene changes) and the Entrance, with
-    // the tracking switches of the build settings. Load it as the program's first scene.
-    static void RegisterStartupScene(Engine::App& app);
+    // the tracking switches of the build settings; then `look` builds what the scene shows
+    // (the screens above this layer know how it looks). Load it as the program's first scene.
+    static void RegisterStartupScene(Engine::App& app, std::function<void()> look = {});
 
     explicit Entrance(SuperData superData) : _superData(std::move(superData)) {}
 

@@ -25,10 +25,14 @@ int ProgramRun::run(const std::string& script, const std::string& extraArgs) {
                                 "' --video dummy --fixed-step --seed 7 --data-dir data --script script.txt " +
                                 extraArgs + " > out.txt 2> err.txt";
     const int status = std::system(command.c_str());
-    std::ifstream err(_folder / "err.txt");
-    std::stringstream text;
-    text << err.rdbuf();
-    _errors = text.str();
+    const auto read = [&](const char* name) {
+        std::ifstream in(_folder / name);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    _errors = read("err.txt");
+    _output = read("out.txt");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

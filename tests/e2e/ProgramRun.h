@@ -15,9 +15,10 @@ public:
     explicit ProgramRun(const std::string& name);
     ~ProgramRun();
 
-    // Runs the program with the script text; returns its exit code. Its error output is kept.
+    // Runs the program with the script text; returns its exit code. Its output is kept.
     int run(const std::string& script, const std::string& extraArgs = "");
     const std::string& errors() const { return _errors; }
+    const std::string& output() const { return _output; }
 
     std::filesystem::path file(const std::string& name) const { return _folder / name; }
     Engine::PixelImage screenshot(const std::string& name) const;
@@ -32,4 +33,5 @@ public:
 private:
     std::filesystem::path _folder;
     std::string _errors;
+    std::string _output;
 };
