@@ -15,7 +15,6 @@
 #include "framework/XRandom.h"
 #include "progress/StateReport.h"
 #include "screens/BackButton.h"
-#include "screens/Layouts.h"
 #include "screens/ScreensRegistry.h"
 #include "services/Entrance.h"
 
@@ -73,7 +72,7 @@ int play(const CommandLine& cl, Engine::SdlRunner::Clock::time_point start) {
     Engine::App app(backend);
     Engine::SdlRunner runner(backend, app, cl.fixedStep, start);
     Screens::RegisterAll(app);
-    Services::Entrance::RegisterStartupScene(app, [] { Screens::Layouts::Splash(nullptr); });
+    Services::Entrance::RegisterStartupScene(app, &Screens::CreateStartupScreen);
     runner.setBackHandler(&Screens::BackButton::Press);
     app.loadScene(Services::Entrance::SceneName);
     // The window shows the start-up screen before anything else is made or waited for.

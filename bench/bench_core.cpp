@@ -14,6 +14,7 @@
 #include "framework/Settings.h"
 #include "progress/PreferenceHelper.h"
 #include "progress/ProfileService.h"
+#include "screens/game/GamePuzzleHost.h"
 #include "screens/sound/Audio.h"
 #include "screens/sound/SoundManager.h"
 #include "services/G.h"
@@ -63,7 +64,7 @@ struct World {
         Services::G::SetProfileService(std::make_shared<Progress::ProfileService>());
         Services::G::ProfileService()->PassTutorial();
         Engine::Node::create("SoundManager")->addComponent<Screens::SoundManager>();
-        controller = &Core::GameWorldLayout::Create(nullptr);
+        controller = &Core::GameWorldLayout::Create(nullptr, std::make_shared<Screens::GamePuzzleHost>());
         app.frame(1.f / 30);
     }
     ~World() {

@@ -1,23 +1,9 @@
 #include "core/ColorUtil.h"
 
-#include "core/GameConfig.h"
 #include "framework/XRandom.h"
-
-#include <cctype>
-#include <stdexcept>
+#include "progress/GameConfig.h"
 
 namespace Core {
-
-namespace {
-void removeAll(std::string& text, const std::string& part) {
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at))
-        text.erase(at, part.size());
-}
-
-float byteAt(const std::string& digits, size_t at) {
-    return std::stoi(digits.substr(at, 2), nullptr, 16) / 255.f;
-}
-} // namespace
 
 const std::array<Engine::Color, 20> ColorUtil::PanelColors = {
     rgb(38, 175, 85), rgb(38, 175, 119), rgb(38, 173, 175), rgb(38, 141, 175), rgb(38, 112, 175),
@@ -36,20 +22,6 @@ Engine::Color ColorUtil::GetStageColor(Progress::StageMode stageMode, int level)
 
 Engine::Color ColorUtil::GetRandomColor() {
     return PanelColors[Framework::XRandom::Range(0, static_cast<int>(PanelColors.size()))];
-}
-
-Engine::Color ColorUtil::HexToColor(const std::string& hex) {
-    std::string digits = hex;
-    removeAll(digits, "0x");
-    removeAll(digits, "#");
-    if (digits.size() < 6)
-        throw std::invalid_argument("HexToColor: \"" + hex + "\" has fewer than six hexadecimal digits");
-    for (unsigned char c : digits)
-        if (!std::isxdigit(c))
-            throw std::invalid_argument("HexToColor: \"" + hex +
-                                        "\" holds a character that is not a hexadecimal digit");
-    const float alpha = digits.size() == 8 ? byteAt(digits, 6) : 1.f;
-    return {byteAt(digits, 0), byteAt(digits, 2), byteAt(digits, 4), alpha};
 }
 
 } // namespace Core

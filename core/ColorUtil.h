@@ -23,9 +23,8 @@ public:
     // The translucent variant hint marks use.
     static constexpr Engine::Color hint(Engine::Color origColor) { return origColor.withAlpha(0.4f); }
 
-    // "RRGGBB" or "RRGGBBAA", with any "0x" and "#" ignored. std::invalid_argument when fewer than
-    // six digits remain or a character is not a hexadecimal digit.
-    static Engine::Color HexToColor(const std::string& hex);
+    // Engine::Color::fromHex, under the palette's name for it.
+    static Engine::Color HexToColor(const std::string& hex) { return Engine::Color::fromHex(hex); }
 };
 
 } // namespace Core

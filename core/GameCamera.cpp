@@ -1,10 +1,10 @@
 #include "core/GameCamera.h"
 
-#include "core/GameConfig.h"
 #include "engine/Camera.h"
 #include "engine/Node.h"
 #include "engine/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "progress/GameConfig.h"
 
 namespace Core {
 

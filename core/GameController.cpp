@@ -5,7 +5,7 @@
 #include "core/GameCamera.h"
 #include "core/InputController.h"
 #include "core/PanelTemplate.h"
-#include "core/StageLoadError.h"
+#include "core/model/StageLoadError.h"
 #include "engine/App.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
@@ -21,9 +21,6 @@
 #include "progress/PreferenceHelper.h"
 #include "progress/ProfileService.h"
 #include "progress/StageModeExtension.h"
-#include "screens/levelcomplete/LevelCompleteData.h"
-#include "screens/sound/Audio.h"
-#include "screens/sound/SoundManager.h"
 #include "services/G.h"
 
 namespace Core {
@@ -39,10 +36,6 @@ std::vector<Panel*> livePanels() {
     return panels;
 }
 
-void playSE(const char* name) {
-    if (auto* sound = Screens::SoundManager::Instance()) sound->PlaySE(name);
-}
-
 Progress::ProfileService* profile() {
     return Services::G::ProfileService();
 }
@@ -56,13 +49,18 @@ const char* stateName(GameController::State state) {
 GameController::GameController(Layout layout)
     : _gameCamera(Engine::handleOf(layout.gameCamera)), _input(Engine::handleOf(layout.input)),
       _objParent(Engine::handleOf(layout.objParent)), _panelTemplate(std::move(layout.panelTemplate)),
-      _handTutorial(Engine::handleOf(layout.handTutorial)) {}
+      _handTutorial(Engine::handleOf(layout.handTutorial)), _host(std::move(layout.host)) {}
+
+void GameController::playSE(IPuzzleHost::Sound sound) {
+    if (_host) _host->PlaySE(sound);
+}
 
 void GameController::setup() {
     if (InputController* input = _input.get()) {
         const auto touch = [this](Engine::Vec3 position) { handleTouch(position); };
         _inputSubscriptions = {input->OnTouchBegin.add(touch), input->OnTouchMove.add(touch),
-                               input->OnTouchEnd.add([this](Engine::Vec3 position) { touchEnd(position); })};
+                               input->OnTouchEnd.add([this](Engine::Vec3 position) { touchEnd(position); }),
+                               input->OnKey.add([this](Engine::Key key) { handleKey(key); })};
     }
     hideHand();
     addStateReporter();
@@ -79,10 +77,11 @@ void GameController::update() {
 }
 
 void GameController::onDestroy() {
-    if (InputController* input = _input.get(); input && _inputSubscriptions.size() == 3) {
+    if (InputController* input = _input.get(); input && _inputSubscriptions.size() == 4) {
         input->OnTouchBegin.remove(_inputSubscriptions[0]);
         input->OnTouchMove.remove(_inputSubscriptions[1]);
         input->OnTouchEnd.remove(_inputSubscriptions[2]);
+        input->OnKey.remove(_inputSubscriptions[3]);
     }
     _inputSubscriptions.clear();
     Engine::StateReport::remove(_stateReporter);
@@ -141,7 +140,7 @@ void GameController::startGame() {
     _hintStartOrder = 2;
     _hintPrevPanel = startPanel;
 
-    playSE(C::Audio::Sound::OpenStage);
+    playSE(IPuzzleHost::Sound::OpenStage);
     Analytics::TrackingManager::TrackStartLevel(LevelName());
 }
 
@@ -156,12 +155,49 @@ void GameController::handleTouch(Engine::Vec3 position) {
     const Engine::Vec3 world = camera->screenToWorldPoint(position);
     Engine::BoxCollider2D* hit = Engine::Physics2D::OverlapPoint(world.xy());
     if (!hit) return;
-    if (!isPlayTutorial() && _handTutorialTweener) hideHand();
     Panel* panel = hit->node().getComponent<Panel>();
     // Staying inside one cell applies its rule once.
-    if (panel && panel != _currentPanel) panel->UpdatePanel(_historyPanel, _countPanel, false);
+    reachPanel(panel == _currentPanel ? nullptr : panel);
     _currentPanel = panel;
-    if (static_cast<int>(_historyPanel.size()) >= _countPanel) gameComplete();
+}
+
+void GameController::reachPanel(Panel* panel) {
+    if (!isPlayTutorial() && _handTutorialTweener) hideHand();
+    if (panel)
+        if (const auto change = panel->UpdatePanel(_historyPanel, _countPanel, false);
+            change.drawLineSound && _host)
+            _host->PlaySEDrawLine(*change.drawLineSound);
+    if (_historyPanel.Model().IsComplete(_countPanel)) gameComplete();
+}
+
+void GameController::handleKey(Engine::Key key) {
+    if (_historyPanel.empty()) return;
+    if (key == Engine::Key::Backspace) {
+        if (_historyPanel.size() > 1) reachPanel(_historyPanel.Panels()[_historyPanel.size() - 2]);
+        return;
+    }
+    GridPoint to = _historyPanel.back()->Cell();
+    switch (key) {
+    case Engine::Key::Left:
+    case Engine::Key::A:
+        --to.x;
+        break;
+    case Engine::Key::Right:
+    case Engine::Key::D:
+        ++to.x;
+        break;
+    case Engine::Key::Up:
+    case Engine::Key::W:
+        ++to.y;
+        break;
+    case Engine::Key::Down:
+    case Engine::Key::S:
+        --to.y;
+        break;
+    case Engine::Key::Backspace:
+        return; // handled above
+    }
+    if (Panel* panel = _stageCreator.PanelAt(to)) reachPanel(panel);
 }
 
 void GameController::touchEnd(Engine::Vec3 /*position*/) {
@@ -172,7 +208,7 @@ void GameController::gameComplete() {
     _state = State::Complete;
     _stageComplete = true;
     if (!isPlayTutorial() && _stageCreator.StageNumber() > 2) profile()->PassTutorial();
-    playSE(C::Audio::Sound::LevelComplete);
+    playSE(IPuzzleHost::Sound::LineComplete);
     Analytics::TrackingManager::TrackCompleteLevel(LevelName());
     for (Panel* panel : livePanels())
         panel->CompletePanel();
@@ -192,8 +228,9 @@ void GameController::showLevelComplete() {
         return;
     }
     dialogs->Show(C::Dialogs::LevelCompleted,
-                  std::make_shared<Screens::LevelCompleteData>(
-                      _stageCreator.StageMode(), _stageCreator.Level(), _stageCreator.StageNumber()));
+                  _host ? _host->LevelCompleteData(_stageCreator.StageMode(), _stageCreator.Level(),
+                                                   _stageCreator.StageNumber())
+                        : std::make_shared<Framework::DialogData>());
 }
 
 void GameController::hideHand() {
@@ -222,7 +259,7 @@ bool GameController::revealNext(const std::vector<Panel*>& panels, int& order, P
 
 void GameController::ShowHint() {
     _state = State::Hint;
-    playSE(C::Audio::Sound::Hint);
+    playSE(IPuzzleHost::Sound::Hint);
     Analytics::TrackingManager::TrackSpendHint(1, "Gameplay");
     _revealRoutines.push_back(StartRoutine(hintRoutine()));
 }
@@ -301,7 +338,7 @@ Engine::Routine GameController::nextLevelRoutine() {
 
 void GameController::addStateReporter() {
     Engine::StateReport::remove(_stateReporter);
-    _stateReporter = Engine::StateReport::add([self = handle<GameController>()](nlohmann::json& state) {
+    _stateReporter = Engine::StateReport::add([self = handle<GameController>()](Engine::Json::Value& state) {
         const GameController* controller = self.get();
         const Engine::Camera* camera = Engine::Camera::main();
         if (!controller || !camera) return;
@@ -312,7 +349,7 @@ void GameController::addStateReporter() {
                          {"line", controller->_historyPanel.size()},
                          {"cells", controller->_countPanel}};
         const float height = static_cast<float>(Engine::Screen::height());
-        nlohmann::json cells = nlohmann::json::array();
+        Engine::Json::Value cells = Engine::Json::Value::array();
         for (const Panel* panel : livePanels()) {
             const Engine::Vec3 at = camera->worldToScreenPoint(panel->node().position());
             const float side = camera->pixelsPerUnit() * panel->node().lossyScale().x;

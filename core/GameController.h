@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/IPuzzleHost.h"
 #include "core/Panel.h"
 #include "core/StageCreator.h"
 #include "engine/Color.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
+#include "engine/Key.h"
 #include "engine/Routine.h"
 #include "engine/Vec3.h"
 #include "framework/Singleton.h"
@@ -42,6 +44,8 @@ public:
         Engine::Node* objParent = nullptr;
         std::shared_ptr<Framework::Template> panelTemplate;
         Engine::Node* handTutorial = nullptr;
+        // Sounds and the level complete record; none: silent, and the dialog opens without one.
+        std::shared_ptr<IPuzzleHost> host;
     };
 
     // Cells revealed by one hint.
@@ -84,6 +88,10 @@ public:
     // The first touch's screen point, in pixels from the bottom-left corner.
     void handleTouch(Engine::Vec3 position);
     void touchEnd(Engine::Vec3 position);
+    // The desktop's second input: an arrow key (or W, A, S, D) moves the line's end to the
+    // neighbouring cell that way, extending or cutting back by the same rule as a finger;
+    // Backspace cuts back one cell.
+    void handleKey(Engine::Key key);
 
 protected:
     void setup() override;
@@ -93,6 +101,9 @@ protected:
 
 private:
     void startStageOrReport();
+    // A cell reached by finger or key (none: the finger stays where it was): its rule, sound
+    // and the completion check.
+    void reachPanel(Panel* panel);
     void gameComplete();
     void showLevelComplete();
     void hideHand();
@@ -107,12 +118,14 @@ private:
     Engine::Routine tutorialRoutine();
     Engine::Routine nextLevelRoutine();
     void addStateReporter();
+    void playSE(IPuzzleHost::Sound sound);
 
     Engine::Handle<GameCamera> _gameCamera;
     Engine::Handle<InputController> _input;
     Engine::Handle<Engine::Node> _objParent;
     std::shared_ptr<Framework::Template> _panelTemplate;
     Engine::Handle<Engine::Node> _handTutorial;
+    std::shared_ptr<IPuzzleHost> _host;
     StageCreator _stageCreator;
     Panel* _currentPanel = nullptr;
     Panel::History _historyPanel;

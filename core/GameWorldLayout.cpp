@@ -27,7 +27,7 @@ Engine::Node* buildHand() {
 }
 } // namespace
 
-GameController& GameWorldLayout::Create(Engine::Ui::Canvas* canvas) {
+GameController& GameWorldLayout::Create(Engine::Ui::Canvas* canvas, std::shared_ptr<IPuzzleHost> host) {
     Engine::Node* cameraNode = Engine::Node::create("GameCamera");
     cameraNode->setLocalPosition({0, 0, -10});
     auto* camera = cameraNode->addComponent<Engine::Camera>();
@@ -41,6 +41,7 @@ GameController& GameWorldLayout::Create(Engine::Ui::Canvas* canvas) {
     layout.objParent = grid;
     layout.panelTemplate = PanelTemplate::Get();
     layout.handTutorial = buildHand();
+    layout.host = std::move(host);
     return *Engine::Node::create("GameController")->addComponent<GameController>(std::move(layout));
 }
 

@@ -5,6 +5,12 @@
 namespace Core {
 
 void InputController::Process() {
+    processTouch();
+    for (const Engine::Key key : Engine::Input::keysPressed())
+        OnKey(key);
+}
+
+void InputController::processTouch() {
     if (Engine::Input::touchCount() == 0) return;
     const Engine::Touch touch = Engine::Input::getTouch(0);
     const Engine::Vec3 point{touch.position.x, touch.position.y, 0};

@@ -5,10 +5,6 @@
 #include "engine/Node.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Tweens.h"
-#include "screens/sound/SoundManager.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace Core {
 
@@ -16,42 +12,6 @@ namespace {
 using Direction = Panel::Direction;
 
 constexpr Engine::Vec3 Shrunk{0.01f, 0.01f, 0.01f};
-
-Direction opposite(Direction side) {
-    switch (side) {
-    case Direction::Top:
-        return Direction::Bottom;
-    case Direction::Right:
-        return Direction::Left;
-    case Direction::Bottom:
-        return Direction::Top;
-    case Direction::Left:
-        return Direction::Right;
-    case Direction::None:
-        break;
-    }
-    return Direction::None;
-}
-
-bool vertical(Direction side) {
-    return side == Direction::Top || side == Direction::Bottom;
-}
-
-// The turn that points a half piece (drawn pointing up) at a side.
-float angleToward(Direction side) {
-    switch (side) {
-    case Direction::Left:
-        return Panel::Euler_0_0_90;
-    case Direction::Bottom:
-        return Panel::Euler_0_0_180;
-    case Direction::Right:
-        return Panel::Euler0_0_270;
-    case Direction::Top:
-    case Direction::None:
-        break;
-    }
-    return Panel::Euler_0_0_0;
-}
 
 // The middle of a side, from the cell's centre.
 Engine::Vec3 edgeOf(Direction side) {
@@ -70,24 +30,9 @@ Engine::Vec3 edgeOf(Direction side) {
     return {};
 }
 
-// The corner piece is drawn joining top and right; each quarter turn moves it on by one corner.
-float cornerAngle(Direction a, Direction b) {
-    const auto has = [a, b](Direction side) { return a == side || b == side; };
-    if (has(Direction::Top)) return has(Direction::Right) ? Panel::Euler_0_0_0 : Panel::Euler_0_0_90;
-    return has(Direction::Left) ? Panel::Euler_0_0_180 : Panel::Euler0_0_270;
-}
-
 void show(Engine::Node* node, float rotation) {
     node->setLocalRotation(rotation);
     node->setActive(true);
-}
-
-bool near(float a, float b) {
-    return std::abs(a - b) < 0.01f;
-}
-
-void playDrawLine(int count) {
-    if (auto* sound = Screens::SoundManager::Instance()) sound->PlaySEDrawLine(count);
 }
 } // namespace
 
@@ -147,71 +92,58 @@ void Panel::Init() {
 void Panel::SetStartPanel(History& history) {
     _isDraw = true;
     _layout.objDraw->setActive(true);
-    history.push_back(this);
+    history._line.Start(_cell);
+    history._panels = {this};
 }
 
-void Panel::UpdatePanel(History& history, int countPanel, bool isHint) {
-    const int count = static_cast<int>(history.size());
-    if (_isDraw) {
-        if (!isHint && count > 1) playDrawLine(count);
-        resetHistroy(history);
-    } else if (canDrawPanel(history)) {
-        // The cell that completes the line stays silent: the completion sound follows.
-        if (!isHint && count + 1 < countPanel) playDrawLine(count);
+Line::Change Panel::UpdatePanel(History& history, int countPanel, bool isHint) {
+    Line::Change change = history._line.Touch(_cell, countPanel, isHint);
+    if (change.kind == Line::Change::Kind::CutBack)
+        resetHistroy(history, change.removed.size());
+    else if (change.kind == Line::Change::Kind::Extended)
         drawPanel(history);
-    }
-}
-
-bool Panel::canDrawPanel(const History& history) const {
-    if (history.empty() || std::find(history.begin(), history.end(), this) != history.end()) return false;
-    return sideOf(*history.back()) != Direction::None;
-}
-
-Direction Panel::sideOf(const Panel& other) const {
-    const Engine::Vec3 d = other.node().localPosition() - node().localPosition();
-    if (near(d.x, 0) && near(d.y, 1)) return Direction::Top;
-    if (near(d.x, 1) && near(d.y, 0)) return Direction::Right;
-    if (near(d.x, 0) && near(d.y, -1)) return Direction::Bottom;
-    if (near(d.x, -1) && near(d.y, 0)) return Direction::Left;
-    return Direction::None;
+    return change;
 }
 
 void Panel::drawPanel(History& history) {
-    Panel& previous = *history.back();
-    const Direction towardPrevious = sideOf(previous);
-    const Direction leftThrough = opposite(towardPrevious);
-
+    Panel& previous = *history._panels.back();
+    history._panels.push_back(this);
     _isDraw = true;
-    _directionIn = towardPrevious;
     _layout.objDraw->setActive(true);
-    show(_layout.objRouteHalf, angleToward(towardPrevious));
-
-    previous.resetRoute();
-    previous._layout.objRouteDraw->setLocalPosition(edgeOf(leftThrough));
-    previous._layout.objRouteDraw->setActive(true);
-    previous.showRoute(previous._directionIn, leftThrough);
-
-    history.push_back(this);
+    const int end = history._line.Size() - 1;
+    previous.showLook(history._line.LookAt(end - 1));
+    showLook(history._line.LookAt(end));
 }
 
-void Panel::showRoute(Direction in, Direction out) {
-    if (in == Direction::None)
-        show(_layout.objRouteHalf, angleToward(out));
-    else if (in == out)
-        return; // the side toward the predecessor; cannot be left through
-    else if (opposite(in) == out)
-        show(_layout.objRouteStraight, vertical(in) ? Euler_0_0_0 : Euler_0_0_90);
-    else
-        show(_layout.objRouteCorner, cornerAngle(in, out));
-}
-
-void Panel::resetHistroy(History& history) {
-    while (!history.empty() && history.back() != this) {
-        history.back()->resetPanel();
-        history.pop_back();
+void Panel::resetHistroy(History& history, size_t removed) {
+    for (size_t i = 0; i < removed; ++i) {
+        history._panels.back()->resetPanel();
+        history._panels.pop_back();
     }
+    showLook(history._line.LookAt(history._line.Size() - 1));
+}
+
+void Panel::showLook(const Line::Look& look) {
     resetRoute();
-    if (_directionIn != Direction::None) show(_layout.objRouteHalf, angleToward(_directionIn));
+    _directionIn = look.in;
+    Engine::Node* piece = nullptr;
+    switch (look.piece.kind) {
+    case Line::Piece::Kind::Half:
+        piece = _layout.objRouteHalf;
+        break;
+    case Line::Piece::Kind::Straight:
+        piece = _layout.objRouteStraight;
+        break;
+    case Line::Piece::Kind::Corner:
+        piece = _layout.objRouteCorner;
+        break;
+    case Line::Piece::Kind::None:
+        break;
+    }
+    if (piece) show(piece, look.piece.angle);
+    if (look.bridge == Direction::None) return;
+    _layout.objRouteDraw->setLocalPosition(edgeOf(look.bridge));
+    _layout.objRouteDraw->setActive(true);
 }
 
 void Panel::resetPanel() {
@@ -235,7 +167,7 @@ void Panel::resetHint() {
 void Panel::ShowHint(Panel* prevPanel) {
     _layout.objHintContainer->setActive(true);
     if (!prevPanel) return;
-    const Direction previousLies = sideOf(*prevPanel);
+    const Direction previousLies = _cell.sideOf(prevPanel->_cell);
     if (previousLies == Direction::None) return; // links join orthogonal neighbours only
     Engine::Node* link = prevPanel->_layout.objHintRouteContainer;
     link->setLocalPosition(edgeOf(opposite(previousLies)));

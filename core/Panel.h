@@ -1,11 +1,9 @@
 #pragma once
 
+#include "core/PanelLine.h"
+#include "core/model/GridPoint.h"
 #include "engine/Component.h"
-#include "engine/Handle.h"
-#include "engine/Vec2.h"
 #include "framework/IPoolListener.h"
-
-#include <vector>
 
 namespace Engine {
 class Node;
@@ -14,18 +12,18 @@ class SpriteRenderer;
 
 namespace Core {
 
-// One cell of the grid. It owns the drawing rules: a touch on a free orthogonal neighbour of the
-// line's end extends the line, a touch on a cell of the line cuts the line back to it. It draws
-// its part of the line (half, straight or corner piece, and a bridge toward the next cell), its
-// hint mark and link, and animates its appearance and the completion shrink.
+// One cell of the grid, the view of one place of the stage. Its touch rule asks the line model
+// (extend on a free orthogonal neighbour of the line's end, cut back on a cell of the line) and
+// shows what changed: its part of the line (half, straight or corner piece, and a bridge toward
+// the next cell), its hint mark and link, and the appear and completion animations.
 //
 // The line is the controller's history list (start cell first); every operation that changes the
 // line edits that list in place.
 class Panel : public Engine::Component, public Framework::IPoolListener {
 public:
     // The side through which the line entered the cell (the side facing the previous cell).
-    enum class Direction { None = 0, Top = 1, Right = 2, Bottom = 3, Left = 4 };
-    using History = std::vector<Panel*>;
+    using Direction = Side;
+    using History = PanelLine;
 
     // Turns about the depth axis, degrees counter-clockwise.
     static constexpr float Euler_0_0_0 = 0;
@@ -51,6 +49,9 @@ public:
 
     int OrderNum() const { return _orderNum; }
     void SetOrderNum(int orderNum) { _orderNum = orderNum; }
+    // The cell's place on the grid; the rules compare places, not node positions.
+    GridPoint Cell() const { return _cell; }
+    void SetCell(GridPoint cell) { _cell = cell; }
     bool IsDraw() const { return _isDraw; }
     Direction DirectionIn() const { return _directionIn; }
     const Layout& Parts() const { return _layout; }
@@ -59,8 +60,8 @@ public:
     void Init();
     void SetStartPanel(History& history);
     // The touch rule: cut back on a drawn cell, extend on a free neighbour of the line's end.
-    // In hint mode no sound plays.
-    void UpdatePanel(History& history, int countPanel, bool isHint);
+    // Gives what changed, with the draw-line sound the caller plays (none in hint mode).
+    Line::Change UpdatePanel(History& history, int countPanel, bool isHint);
     // Shows this cell's hint mark and prevPanel's hint link toward this cell.
     void ShowHint(Panel* prevPanel);
     // Hides the line and hint pieces and shrinks the cell; the start cell then tells the controller.
@@ -74,16 +75,13 @@ protected:
     void onEnable() override;
 
 private:
-    bool canDrawPanel(const History& history) const;
     void drawPanel(History& history);
-    void resetHistroy(History& history);
+    void resetHistroy(History& history, size_t removed);
     void resetPanel();
     void resetRoute();
     void resetHint();
-    // Where other lies, seen from this cell; None unless it is an orthogonal neighbour.
-    Direction sideOf(const Panel& other) const;
-    // Shows exactly one route piece for a cell entered through `in` and left through `out`.
-    void showRoute(Direction in, Direction out);
+    // Shows the piece and bridge the line gives this cell.
+    void showLook(const Line::Look& look);
     void takeColors();
 
     Layout _layout;
@@ -94,6 +92,7 @@ private:
     Engine::SpriteRenderer* _hintDrawSprite = nullptr;
     Engine::SpriteRenderer* _hintRouteDrawSprite = nullptr;
     int _orderNum = 0;
+    GridPoint _cell;
 };
 
 } // namespace Core

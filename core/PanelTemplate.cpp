@@ -1,6 +1,7 @@
 #include "core/PanelTemplate.h"
 
 #include "core/Panel.h"
+#include "core/art/PuzzleShapes.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Node.h"
 #include "engine/SpriteRenderer.h"
@@ -63,6 +64,7 @@ Engine::Node* PanelTemplate::Build(Engine::Node* parent) {
 }
 
 void PanelTemplate::Register() {
+    PuzzleShapes::Register();
     Framework::Template::Add(Path, Build, Framework::Template::Copies::Pooled);
 }
 

@@ -1,50 +1,16 @@
 #include "core/StageCreator.h"
 
 #include "core/Panel.h"
-#include "core/StageLoadError.h"
+#include "core/model/StageFile.h"
+#include "core/model/StageLoadError.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "framework/Assets.h"
 #include "progress/StageModeExtension.h"
 
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
-#include <limits>
 #include <stdexcept>
 
 namespace Core {
-
-namespace {
-using Json = nlohmann::json;
-
-bool isInt32(const Json& entry) {
-    if (entry.is_number_unsigned())
-        return entry.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max();
-    if (!entry.is_number_integer()) return false;
-    const auto value = entry.get<std::int64_t>();
-    return value >= std::numeric_limits<std::int32_t>::min() &&
-           value <= std::numeric_limits<std::int32_t>::max();
-}
-
-std::vector<std::int32_t> readRow(const Json& row, const std::string& resource, size_t index) {
-    if (!row.is_array()) throw StageLoadError(resource, "row " + std::to_string(index) + " is not an array");
-    std::vector<std::int32_t> values;
-    values.reserve(row.size());
-    for (const Json& entry : row) {
-        if (!isInt32(entry))
-            throw StageLoadError(resource, "row " + std::to_string(index) + " holds " + entry.dump() +
-                                               ", not a 32-bit integer");
-        values.push_back(entry.get<std::int32_t>());
-    }
-    return values;
-}
-
-bool hasStartCell(const StageCreator::Rows& rows) {
-    return std::any_of(rows.begin(), rows.end(),
-                       [](const auto& row) { return std::find(row.begin(), row.end(), 1) != row.end(); });
-}
-} // namespace
 
 StageCreator& StageCreator::SetStageMode(Progress::StageMode stageMode) {
     _stageMode = stageMode;
@@ -80,44 +46,32 @@ StageCreator::Rows StageCreator::readStageData() const {
     const std::string resource = ResourceName();
     const auto text = Engine::Resources::loadText(resource);
     if (!text) throw StageLoadError(resource, "no such resource");
-    Json document;
-    try {
-        document = Json::parse(*text);
-    } catch (const Json::parse_error& e) {
-        throw StageLoadError(resource, std::string("not JSON (") + e.what() + ")");
-    }
-    if (!document.is_array()) throw StageLoadError(resource, "not an array of rows");
-    Rows rows;
-    rows.reserve(document.size());
-    for (size_t i = 0; i < document.size(); ++i)
-        rows.push_back(readRow(document[i], resource, i));
-    // The file lists rows top first; row 0 is the bottom of the grid.
-    std::reverse(rows.begin(), rows.end());
-    return rows;
+    return StageFile::ReadRows(*text, resource);
 }
 
 void StageCreator::Create() {
     if (!_panelTemplate) throw std::logic_error("StageCreator: no cell template set");
-    const Rows rows = readStageData();
-    if (rows.empty()) throw StageLoadError(ResourceName(), "no rows");
-    if (!hasStartCell(rows)) throw StageLoadError(ResourceName(), "no start cell (no entry 1)");
-
-    _matrixPanel = {static_cast<float>(rows.front().size()), static_cast<float>(rows.size())};
+    _stage = StageFile::Playable(readStageData(), ResourceName());
+    _matrixPanel = {static_cast<float>(_stage.Width()), static_cast<float>(_stage.Height())};
     _countPanel = 0;
-    for (size_t r = 0; r < rows.size(); ++r)
-        for (size_t c = 0; c < rows[r].size(); ++c) {
-            const std::int32_t v = rows[r][c];
-            if (v < 1) continue;
-            Engine::Node* cell = Framework::Assets::Clone(*_panelTemplate);
-            cell->setPosition({static_cast<float>(c), static_cast<float>(r), 0});
-            cell->setParent(_parent.get(), true);
-            auto* panel = cell->getComponent<Panel>();
-            panel->SetOrderNum(v);
-            panel->Init();
-            ++_countPanel;
-            _panelList.push_back(panel->handle<Panel>());
-            if (v == 1) _startPanel = panel->handle<Panel>();
-        }
+    for (const Stage::Cell& place : _stage.Cells()) {
+        Engine::Node* cell = Framework::Assets::Clone(*_panelTemplate);
+        cell->setPosition({static_cast<float>(place.at.x), static_cast<float>(place.at.y), 0});
+        cell->setParent(_parent.get(), true);
+        auto* panel = cell->getComponent<Panel>();
+        panel->SetCell(place.at);
+        panel->SetOrderNum(place.order);
+        panel->Init();
+        ++_countPanel;
+        _panelList.push_back(panel->handle<Panel>());
+        if (place.order == 1) _startPanel = panel->handle<Panel>();
+    }
+}
+
+Panel* StageCreator::PanelAt(GridPoint at) const {
+    for (const auto& panel : _panelList)
+        if (Panel* live = panel.get(); live && live->Cell() == at) return live;
+    return nullptr;
 }
 
 void StageCreator::Clear() {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/model/Stage.h"
 #include "engine/Handle.h"
 #include "engine/Vec2.h"
 #include "progress/StageMode.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +24,7 @@ class Panel;
 // occupied place, at (column, row) with row 0 at the bottom.
 class StageCreator {
 public:
-    using Rows = std::vector<std::vector<std::int32_t>>;
+    using Rows = Stage::Rows;
 
     StageCreator& SetStageMode(Progress::StageMode stageMode);
     StageCreator& SetStageLevel(int level);
@@ -43,8 +43,12 @@ public:
     int StageNumber() const { return _stageNumber; }
     int CountPanel() const { return _countPanel; }
     Panel* StartPanel() const { return _startPanel.get(); }
+    // The cell of the last Create at a place; none where the stage has no cell.
+    Panel* PanelAt(GridPoint at) const;
     // (entries of the bottom row, number of rows).
     Engine::Vec2 MatrixPanel() const { return _matrixPanel; }
+    // The stage of the last Create, as the rules see it.
+    const Core::Stage& CurrentStage() const { return _stage; }
 
     // "Levels/Expert_3_42".
     std::string ResourceName() const;
@@ -61,6 +65,7 @@ private:
     int _countPanel = 0;
     Engine::Handle<Panel> _startPanel;
     Engine::Vec2 _matrixPanel;
+    Core::Stage _stage;
 };
 
 } // namespace Core

@@ -39,7 +39,9 @@ void AtomicFile::write(const std::filesystem::path& file, const std::string& con
         }
         written += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) fail("cannot sync", temp);
+    // Closed whether or not the sync worked, so a failing disk does not leak descriptors.
+    const bool synced = ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !synced) fail("cannot sync", temp);
     if (::rename(temp.c_str(), file.c_str()) != 0) fail("cannot replace", file);
     syncFolder(file.parent_path());
 }

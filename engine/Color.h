@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace Engine {
 
 // Four floats in 0..1.
@@ -17,6 +19,11 @@ struct Color {
     static constexpr Color white() { return {1, 1, 1, 1}; }
     static constexpr Color black() { return {0, 0, 0, 1}; }
     static constexpr Color clear() { return {0, 0, 0, 0}; }
+
+    // "RRGGBB" or "RRGGBBAA", with every "0x" and then every "#" removed first; alpha 255 unless
+    // eight digits remain. std::invalid_argument when fewer than six digits remain or a
+    // character is not a hexadecimal digit.
+    static Color fromHex(const std::string& hex);
 };
 
 } // namespace Engine

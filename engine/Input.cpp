@@ -16,6 +16,11 @@ Touch Input::getTouch(int index) {
     return _current->_worldTouches[static_cast<size_t>(index)];
 }
 
+const std::vector<Key>& Input::keysPressed() {
+    static const std::vector<Key> none;
+    return _current ? _current->_keys : none;
+}
+
 void Input::setMultiTouchEnabled(bool enabled) {
     if (_current) _current->_multiTouch = enabled;
 }
@@ -71,6 +76,8 @@ void Input::beginFrame() {
     }
     while (!_events.empty() && apply(_events.front()))
         _events.pop_front();
+    _keys = std::move(_keyEvents);
+    _keyEvents.clear();
     _touches.clear();
     _worldTouches.clear();
     for (const auto& f : _fingers)
@@ -90,6 +97,8 @@ void Input::publishWorldTouches() {
 
 void Input::clear() {
     _events.clear();
+    _keyEvents.clear();
+    _keys.clear();
     _fingers.clear();
     _touches.clear();
     _worldTouches.clear();

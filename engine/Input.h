@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Key.h"
 #include "engine/Touch.h"
 
 #include <deque>
@@ -19,9 +20,13 @@ public:
     static Touch getTouch(int index);
     // Single touch (the game's default) keeps only the first finger.
     static void setMultiTouchEnabled(bool enabled);
+    // Keys pressed since the last frame, in order.
+    static const std::vector<Key>& keysPressed();
 
     // Backend side: a finger event, position in pixels from the bottom-left corner.
     void report(int fingerId, Vec2 position, TouchPhase phase);
+    // Backend side: a key press (a held key's repeats too).
+    void reportKey(Key key) { _keyEvents.push_back(key); }
     // Frame loop: turns the reported events into this frame's touches.
     void beginFrame();
     // All touches of this frame including those the UI took, for the UI's own dispatch.
@@ -53,6 +58,8 @@ private:
     std::vector<Finger> _fingers;
     std::vector<Touch> _touches;
     std::vector<Touch> _worldTouches;
+    std::vector<Key> _keyEvents;
+    std::vector<Key> _keys;
     bool _multiTouch = true;
     static Input* _current;
     friend class App;

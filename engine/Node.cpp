@@ -21,8 +21,13 @@ Vec2 rotate(Vec2 v, float degrees) {
 Node::Node(std::string name) : _name(std::move(name)) {}
 
 Node::~Node() {
+    endLife();
     // Children first, so a component's destructor never sees a half-freed subtree.
     _children.clear();
+    // Every component ends before any is torn down: a callback from another thread that holds
+    // one of them finishes first, and none starts after.
+    for (const auto& c : _components)
+        c->endLife();
     _components.clear();
 }
 

@@ -3,7 +3,7 @@
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/Json.h"
 
 namespace Engine {
 
@@ -24,9 +24,9 @@ void Preferences::load() {
     auto text = AtomicFile::read(_file);
     if (!text) return; // a first run has no store yet
     try {
-        auto doc = nlohmann::json::parse(*text);
-        auto ints = doc.at("ints").get<std::map<std::string, int>>();
-        auto strings = doc.at("strings").get<std::map<std::string, std::string>>();
+        auto doc = Json::Parse(*text);
+        auto ints = Json::To<std::map<std::string, int>>(doc.at("ints"));
+        auto strings = Json::To<std::map<std::string, std::string>>(doc.at("strings"));
         _ints = std::move(ints);
         _strings = std::move(strings);
     } catch (const std::exception& e) {
@@ -74,7 +74,7 @@ void Preferences::deleteAll() {
 
 void Preferences::flush() {
     if (_file.empty() || !_dirty) return;
-    nlohmann::json doc = {{"ints", _ints}, {"strings", _strings}};
+    Engine::Json::Value doc = {{"ints", _ints}, {"strings", _strings}};
     try {
         AtomicFile::write(_file, doc.dump(1));
         _dirty = false;

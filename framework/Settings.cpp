@@ -11,9 +11,9 @@ namespace Framework {
 namespace {
 bool loaded = false;
 
-void merge(nlohmann::json& into, const std::string& text, const std::string& source) {
+void merge(Engine::Json::Value& into, const std::string& text, const std::string& source) {
     try {
-        auto doc = nlohmann::json::parse(text);
+        auto doc = Engine::Json::Parse(text);
         if (!doc.is_object()) throw std::runtime_error("not a JSON object");
         into.update(doc);
     } catch (const std::exception& e) {
@@ -21,13 +21,13 @@ void merge(nlohmann::json& into, const std::string& text, const std::string& sou
     }
 }
 
-nlohmann::json& store() {
-    static nlohmann::json settings = nlohmann::json::object();
+Engine::Json::Value& store() {
+    static Engine::Json::Value settings = Engine::Json::Value::object();
     return settings;
 }
 } // namespace
 
-nlohmann::json& Settings::values() {
+Engine::Json::Value& Settings::values() {
     if (!loaded) Load();
     return store();
 }
@@ -35,7 +35,7 @@ nlohmann::json& Settings::values() {
 void Settings::Load(const std::filesystem::path& overrideFile) {
     loaded = true;
     auto& settings = store();
-    settings = nlohmann::json::object();
+    settings = Engine::Json::Value::object();
     if (auto text = Engine::Resources::loadText("Config/Settings"))
         merge(settings, *text, "Config/Settings");
     else
@@ -47,7 +47,7 @@ void Settings::Load(const std::filesystem::path& overrideFile) {
         Engine::Log::error("settings file " + overrideFile.string() + " cannot be read");
 }
 
-void Settings::Set(const std::string& key, const nlohmann::json& value) {
+void Settings::Set(const std::string& key, const Engine::Json::Value& value) {
     values()[key] = value;
 }
 
@@ -55,7 +55,7 @@ bool Settings::Has(const std::string& key) {
     return values().contains(key);
 }
 
-const nlohmann::json& Settings::require(const std::string& key) {
+const Engine::Json::Value& Settings::require(const std::string& key) {
     auto& settings = values();
     auto it = settings.find(key);
     if (it == settings.end()) throw std::invalid_argument("unknown setting: " + key);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "engine/Json.h"
 
 #include <filesystem>
 #include <string>
@@ -15,7 +15,7 @@ public:
     // Reads the resource file, then the override file (if any path is given).
     static void Load(const std::filesystem::path& overrideFile = {});
     // Replaces one value; tests and the command line use it.
-    static void Set(const std::string& key, const nlohmann::json& value);
+    static void Set(const std::string& key, const Engine::Json::Value& value);
 
     static std::string GetString(const std::string& key);
     static bool GetBool(const std::string& key);
@@ -23,8 +23,8 @@ public:
     static bool Has(const std::string& key);
 
 private:
-    static nlohmann::json& values();
-    static const nlohmann::json& require(const std::string& key);
+    static Engine::Json::Value& values();
+    static const Engine::Json::Value& require(const std::string& key);
 };
 
 } // namespace Framework

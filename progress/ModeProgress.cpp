@@ -1,7 +1,7 @@
 #include "progress/ModeProgress.h"
 
-#include "core/GameConfig.h"
 #include "progress/CryptPrefs.h"
+#include "progress/GameConfig.h"
 #include "progress/GuardedPrefs.h"
 #include "progress/PreferenceHelper.h"
 

@@ -1,7 +1,7 @@
 #include "progress/PreferenceHelper.h"
 
-#include "core/GameConfig.h"
 #include "progress/CryptPrefs.h"
+#include "progress/GameConfig.h"
 #include "progress/GuardedPrefs.h"
 
 namespace Progress {

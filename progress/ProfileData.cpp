@@ -1,6 +1,6 @@
 #include "progress/ProfileData.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/Json.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -9,12 +9,12 @@
 namespace Progress {
 
 namespace {
-template <typename T> void readField(const nlohmann::ordered_json& json, const char* name, T& field) {
+template <typename T> void readField(const Engine::Json::Ordered& json, const char* name, T& field) {
     if (auto it = json.find(name); it != json.end()) field = it->template get<T>();
 }
 
 // A count must be a whole number that fits; the reader's own conversion would wrap or truncate.
-void readField(const nlohmann::ordered_json& json, const char* name, std::int32_t& field) {
+void readField(const Engine::Json::Ordered& json, const char* name, std::int32_t& field) {
     auto it = json.find(name);
     if (it == json.end()) return;
     bool fits = false;
@@ -27,8 +27,8 @@ void readField(const nlohmann::ordered_json& json, const char* name, std::int32_
 }
 } // namespace
 
-void to_json(nlohmann::ordered_json& json, const ProfileData& data) {
-    json = nlohmann::ordered_json{
+void to_json(Engine::Json::Ordered& json, const ProfileData& data) {
+    json = Engine::Json::Ordered{
         {"CompleteStages", data.CompleteStages},
         {"NeedShowRating", data.NeedShowRating},
         {"IsFirstTimeShowRating", data.IsFirstTimeShowRating},
@@ -38,7 +38,7 @@ void to_json(nlohmann::ordered_json& json, const ProfileData& data) {
     };
 }
 
-void from_json(const nlohmann::ordered_json& json, ProfileData& data) {
+void from_json(const Engine::Json::Ordered& json, ProfileData& data) {
     if (!json.is_object()) throw std::invalid_argument("profile record is not a JSON object");
     data = ProfileData{};
     readField(json, "CompleteStages", data.CompleteStages);

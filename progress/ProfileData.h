@@ -2,7 +2,7 @@
 
 #include "progress/DateTime.h"
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/Json.h"
 
 #include <cstdint>
 
@@ -23,7 +23,7 @@ struct ProfileData {
 
 // Fields by name in declaration order. Reading keeps the default of a missing field, ignores
 // unknown keys and throws for text that is not an object or a field of the wrong type.
-void to_json(nlohmann::ordered_json& json, const ProfileData& data);
-void from_json(const nlohmann::ordered_json& json, ProfileData& data);
+void to_json(Engine::Json::Ordered& json, const ProfileData& data);
+void from_json(const Engine::Json::Ordered& json, ProfileData& data);
 
 } // namespace Progress

@@ -2,7 +2,6 @@
 
 #include "engine/Node.h"
 #include "progress/FilePaths.h"
-#include "services/G.h"
 
 namespace Progress {
 
@@ -48,7 +47,7 @@ void ProfileService::SetCompleteStages(int completeStages) {
     if (completeStages <= data().CompleteStages) return;
     data().CompleteStages = completeStages;
     save();
-    Services::G::LeaderboardService().SendScore(completeStages);
+    if (_scoreReporter) _scoreReporter(completeStages);
 }
 
 void ProfileService::SetNeedShowRating(bool show) {

@@ -7,6 +7,7 @@
 #include "progress/LocalPersistentService.h"
 #include "progress/ProfileData.h"
 
+#include <functional>
 #include <memory>
 
 namespace Progress {
@@ -32,8 +33,10 @@ public:
     bool IsPlayTutorial() const { return data().IsPlayTutorial; }
     int StartGameCount() const { return data().StartGameCount; }
 
-    // Only a new best is kept, saved and sent to the leaderboard.
+    // Only a new best is kept, saved and handed to the score reporter.
     void SetCompleteStages(int completeStages);
+    // Where a new best of completed stages goes (the leaderboard, wired by the service registry).
+    void SetScoreReporter(std::function<void(int)> reporter) { _scoreReporter = std::move(reporter); }
     void SetNeedShowRating(bool show);
     void SetFirstTimeShowRating(bool value);
     void SetLastTimeShowRating(DateTime time);
@@ -49,6 +52,7 @@ private:
     Engine::Handle<DelaySaver> _delaySaver;
     std::unique_ptr<LocalPersistentService<ProfileData>> _localService;
     ProfileData* _data = nullptr;
+    std::function<void(int)> _scoreReporter;
 };
 
 } // namespace Progress

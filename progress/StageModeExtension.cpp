@@ -1,7 +1,7 @@
 #include "progress/StageModeExtension.h"
 
-#include "core/GameConfig.h"
 #include "engine/Preferences.h"
+#include "progress/GameConfig.h"
 #include "progress/PreferenceHelper.h"
 #include "progress/StageModeName.h"
 

@@ -1,10 +1,10 @@
 #include "progress/StateReport.h"
 
-#include "core/GameConfig.h"
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "progress/FilePaths.h"
+#include "progress/GameConfig.h"
 #include "progress/LocalPersistentService.h"
 #include "progress/PreferenceHelper.h"
 #include "progress/ProfileData.h"
@@ -34,8 +34,8 @@ private:
 constexpr StageMode allModes[] = {StageMode::Beginner, StageMode::Expert, StageMode::Professional,
                                   StageMode::Master};
 
-nlohmann::ordered_json completedStages(const std::vector<bool>& state) {
-    auto stages = nlohmann::ordered_json::array();
+Engine::Json::Ordered completedStages(const std::vector<bool>& state) {
+    auto stages = Engine::Json::Ordered::array();
     for (size_t i = 0; i < state.size(); ++i)
         if (state[i]) stages.push_back(i + 1);
     return stages;
@@ -43,9 +43,9 @@ nlohmann::ordered_json completedStages(const std::vector<bool>& state) {
 
 } // namespace
 
-nlohmann::ordered_json StateReport::ToJson(const std::filesystem::path& storeFile) {
+Engine::Json::Ordered StateReport::ToJson(const std::filesystem::path& storeFile) {
     std::vector<std::string> errors;
-    nlohmann::ordered_json report;
+    Engine::Json::Ordered report;
     {
         ErrorCapture capture(errors);
         Engine::Preferences::instance().open(storeFile);
@@ -57,7 +57,7 @@ nlohmann::ordered_json StateReport::ToJson(const std::filesystem::path& storeFil
     return report;
 }
 
-nlohmann::ordered_json StateReport::preferences() {
+Engine::Json::Ordered StateReport::preferences() {
     return {
         {"EnableSound", PreferenceHelper::EnableSound()},
         {"LastPlayMode", static_cast<int>(PreferenceHelper::LastPlayMode())},
@@ -69,10 +69,10 @@ nlohmann::ordered_json StateReport::preferences() {
     };
 }
 
-nlohmann::ordered_json StateReport::modes() {
-    nlohmann::ordered_json modes;
+Engine::Json::Ordered StateReport::modes() {
+    Engine::Json::Ordered modes;
     for (StageMode mode : allModes) {
-        auto levels = nlohmann::ordered_json::array();
+        auto levels = Engine::Json::Ordered::array();
         for (int level = 1; level <= C::GameConfig::LevelCount; ++level)
             levels.push_back({
                 {"level", level},
@@ -90,7 +90,7 @@ nlohmann::ordered_json StateReport::modes() {
 }
 
 // Read without the profile service, which would replace a damaged file.
-nlohmann::ordered_json StateReport::profile() {
+Engine::Json::Ordered StateReport::profile() {
     const auto file = C::FilePaths::Profile();
     ProfileData data;
     if (std::filesystem::exists(file)) {

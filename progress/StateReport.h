@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "engine/Json.h"
 
 #include <filesystem>
 
@@ -13,12 +13,12 @@ class StateReport {
 public:
     // Opens the preference store file (a missing file is an empty store) and reads the profile
     // from the data folder.
-    static nlohmann::ordered_json ToJson(const std::filesystem::path& storeFile);
+    static Engine::Json::Ordered ToJson(const std::filesystem::path& storeFile);
 
 private:
-    static nlohmann::ordered_json preferences();
-    static nlohmann::ordered_json modes();
-    static nlohmann::ordered_json profile();
+    static Engine::Json::Ordered preferences();
+    static Engine::Json::Ordered modes();
+    static Engine::Json::Ordered profile();
 };
 
 } // namespace Progress

@@ -4,10 +4,13 @@
 #include "framework/DialogManager.h"
 #include "framework/SceneController.h"
 #include "framework/SceneManager.h"
+#include "sdk/overlay/Overlay.h"
 
 namespace Screens {
 
 void BackButton::Press() {
+    // An SDK's panel over the app (a test ad, the leaderboard) takes it first.
+    if (Sdk::Overlay::Back()) return;
     auto* scenes = Framework::SceneManager::GetInstance();
     if (!scenes || scenes->IsSceneLoading()) return;
     if (auto* dialogs = Framework::DialogManager::GetInstance()) {

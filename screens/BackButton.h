@@ -9,7 +9,8 @@ public:
     virtual void onBackPressed() = 0;
 };
 
-// The phone's back button (Escape on the desktop). The front-most dialog takes it when it is a
+// The phone's back button (Escape on the desktop). A stand-in SDK's panel over the app takes it
+// first (Sdk::Overlay). Then the front-most dialog takes it when it is a
 // BackHandler (one with a close or resume button); any other open dialog swallows it, so the
 // screen under a level complete dialog is not paused. With no dialog open the current screen
 // takes it when it is a BackHandler. Nothing happens during a scene change.

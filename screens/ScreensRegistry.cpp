@@ -11,7 +11,10 @@
 #include "framework/Template.h"
 #include "progress/PreferenceHelper.h"
 #include "screens/Layouts.h"
+#include "screens/art/ScreenShapes.h"
 #include "screens/effects/CelebrationEffect.h"
+#include "screens/sound/SoundManager.h"
+#include "screens/theme/ThemeController.h"
 
 #include <string>
 #include <utility>
@@ -57,8 +60,8 @@ void registerScreen(Engine::App& app, const char* name, Builder builder) {
 void reportState() {
     static int reporter = 0;
     Engine::StateReport::remove(reporter);
-    reporter = Engine::StateReport::add([](nlohmann::json& state) {
-        nlohmann::json open = nlohmann::json::array();
+    reporter = Engine::StateReport::add([](Engine::Json::Value& state) {
+        Engine::Json::Value open = Engine::Json::Value::array();
         if (auto* manager = Framework::DialogManager::GetInstance())
             for (Framework::DialogController* dialog : manager->Dialogs())
                 open.push_back(dialog->node().name());
@@ -70,6 +73,7 @@ void reportState() {
 } // namespace
 
 void RegisterAll(Engine::App& app) {
+    ScreenShapes::Register();
     reportState();
     CelebrationEffect::RegisterTemplates();
     for (const auto& [name, builder] : dialogLayouts)
@@ -77,6 +81,16 @@ void RegisterAll(Engine::App& app) {
     registerScreen(app, C::Scenes::Home, &Layouts::Home);
     registerScreen(app, C::Scenes::LevelSelect, &Layouts::LevelSelect);
     registerScreen(app, C::Scenes::Gameplay, &Layouts::Game);
+}
+
+void CreateLongLivedObjects() {
+    Engine::Node::create("SoundManager")->addComponent<SoundManager>()->Persistent = true;
+    Engine::Node::create("ThemeController")->addComponent<ThemeController>()->Persistent = true;
+}
+
+void CreateStartupScreen() {
+    CreateLongLivedObjects();
+    Layouts::Splash(nullptr);
 }
 
 } // namespace Screens

@@ -4,7 +4,7 @@
 #include "engine/Resources.h"
 #include "services/ResourcePaths.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/Json.h"
 
 namespace Services {
 
@@ -15,9 +15,11 @@ template <typename Record> std::vector<Record> DataService::readList(const std::
         Engine::Log::error("data: " + resource + " is missing");
         return records;
     }
-    const auto document = nlohmann::json::parse(*text, nullptr, false);
-    if (document.is_discarded()) {
-        Engine::Log::error("data: " + resource + " is not valid JSON");
+    Engine::Json::Value document;
+    try {
+        document = Engine::Json::Parse(*text);
+    } catch (const Engine::Json::Error& e) {
+        Engine::Log::error("data: " + resource + " is not valid JSON (" + e.what() + ")");
         return records;
     }
     const auto list = document.is_object() ? document.find("list") : document.end();

@@ -11,8 +11,6 @@
 #include "framework/Scenes.h"
 #include "progress/AutoSaveGameData.h"
 #include "progress/ProfileService.h"
-#include "screens/sound/SoundManager.h"
-#include "screens/theme/ThemeController.h"
 #include "services/G.h"
 
 #include <functional>
@@ -31,18 +29,16 @@ void onFrameThread(std::function<void()> track) {
 }
 } // namespace
 
-void Entrance::RegisterStartupScene(Engine::App& app, std::function<void()> look) {
-    app.registerScene(SceneName, [look = std::move(look)] {
+void Entrance::RegisterStartupScene(Engine::App& app, std::function<void()> longLivedObjects) {
+    app.registerScene(SceneName, [longLivedObjects = std::move(longLivedObjects)] {
         Framework::FrameworkLayout::Create();
-        Engine::Node::create("SoundManager")->addComponent<Screens::SoundManager>()->Persistent = true;
-        Engine::Node::create("ThemeController")->addComponent<Screens::ThemeController>()->Persistent = true;
+        if (longLivedObjects) longLivedObjects();
         // One saver for every screen: it lives as long as the app.
         Engine::Node* saver = Engine::Node::create("AutoSaveGameData");
         saver->addComponent<Progress::AutoSaveGameData>();
         saver->keepAcrossScenes();
         Engine::Node::create("Entrance")
             ->addComponent<Entrance>(SuperData{Analytics::ThirdPartyConfig::FromSettings()});
-        if (look) look();
     });
 }
 

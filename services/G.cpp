@@ -58,6 +58,11 @@ std::unique_ptr<Service> create(const std::function<std::unique_ptr<Service>()>&
     return std::make_unique<Fallback>();
 }
 
+// A new best of completed stages goes to whichever leaderboard is registered when it comes.
+void reportScores(Progress::ProfileService& profile) {
+    profile.SetScoreReporter([](int completeStages) { G::LeaderboardService().SendScore(completeStages); });
+}
+
 // The mode stored by an earlier run's remote configuration; anything else reads as the default.
 AdsBackfillMode storedBackfillMode() {
     const int stored = Engine::Preferences::instance().getInt(Framework::C::PlayerPrefKeys::AdsBackfillMode,
@@ -104,6 +109,7 @@ Engine::Routine G::bringUp(Engine::Component& owner, std::unique_ptr<Service>& s
 Engine::Routine G::bringUpProfile(Engine::Component& owner) {
     try {
         _profile = std::make_shared<Progress::ProfileService>();
+        reportScores(*_profile);
     } catch (...) {
         Engine::Log::error("services: creating the profile service failed (" +
                            describe(std::current_exception()) + ")");
@@ -140,6 +146,7 @@ Engine::Routine G::Init(Engine::Component& owner) {
 
 void G::SetProfileService(std::shared_ptr<Progress::ProfileService> service) {
     _profile = std::move(service);
+    if (_profile) reportScores(*_profile);
 }
 
 void G::SetLeaderboardService(std::unique_ptr<ILeaderboardService> service) {

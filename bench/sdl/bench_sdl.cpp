@@ -6,6 +6,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/synth/SoundBank.h"
 #include "framework/Settings.h"
+#include "screens/art/ScreenShapes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,6 +57,9 @@ DrawList gameScreen(float handStep) {
     list.commands.push_back(DrawCommand::makeText("12", {120, 870}, {40, 30}, 20, TextAlign::Center, true));
     return list;
 }
+
+// The game's art, as the program registers it at start-up.
+const bool gameShapes = (Screens::ScreenShapes::Register(), true);
 
 SdlOptions dummyOptions() {
     SdlOptions options;

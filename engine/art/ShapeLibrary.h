@@ -1,21 +1,28 @@
 #pragma once
 
 #include "engine/art/PixelImage.h"
+#include "engine/art/ShapeBox.h"
 #include "engine/art/ShapeLayer.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace Engine {
 
-// The game's art: named shapes made of signed distances, rasterised at the exact pixel size
-// they are shown at so edges stay crisp and smooth on any screen. Shapes are white (with grey
-// details) so a sprite's colour tints them.
+// Named shapes made of signed distances, rasterised at the exact pixel size they are shown at
+// so edges stay crisp and smooth on any screen. The game registers its art here at start-up;
+// the engine draws whatever name a sprite carries.
 //
-// A name may carry one number after a colon: "panel:24" is a rounded rectangle whose corners
-// keep a 24-pixel radius whatever its size; "ring:6" a ring 6 pixels thick.
+// A name may carry one number after a colon, handed to the shape's builder: "panel:24", "ring:6".
 class ShapeLibrary {
 public:
+    // Makes the layers of a shape for the box it is drawn in.
+    using Builder = std::function<std::vector<ShapeLayer>(const ShapeBox&)>;
+
+    // Adds or replaces the shape of that name (a name without a colon).
+    static void Register(const std::string& name, Builder builder);
+
     static bool has(const std::string& name);
     static std::vector<std::string> names();
 

@@ -14,7 +14,7 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
-enum class Argument { None, Point, Seconds, Frames, Path };
+enum class Argument { None, Point, Word, Seconds, Frames, Path };
 
 struct Syntax {
     Kind kind;
@@ -27,6 +27,7 @@ const std::map<std::string, Syntax>& syntax() {
         {"down", {Kind::Down, Argument::Point}},
         {"move", {Kind::Move, Argument::Point}},
         {"up", {Kind::Up, Argument::Point}},
+        {"key", {Kind::Key, Argument::Word}},
         {"wait", {Kind::Wait, Argument::Seconds}},
         {"frames", {Kind::Frames, Argument::Frames}},
         {"screenshot", {Kind::Screenshot, Argument::Path}},
@@ -75,6 +76,10 @@ ScriptCommand parseLine(const std::string& text, int line) {
             throw ScriptError(line, text, "coordinates must be numbers of pixels from the top-left");
         command.point = {float(a), float(b)};
         break;
+    case Argument::Word:
+        expect(1, "a key name, such as Left or BackSpace");
+        command.path = args[0];
+        break;
     case Argument::Seconds:
         expect(1, "a number of seconds");
         if (!number(args[0], a) || a < 0)
@@ -113,6 +118,10 @@ void perform(const ScriptCommand& c, ScriptHost& host) {
         host.runFrames(1);
         break;
     }
+    case Kind::Key:
+        host.key(c.path, c);
+        host.runFrames(1);
+        break;
     case Kind::Wait:
         host.runFor(c.seconds);
         break;

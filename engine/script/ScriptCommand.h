@@ -9,12 +9,25 @@ namespace Engine {
 // One line of a script that drives the program as a person would. Points are window pixels
 // from the top-left corner, as in a screenshot.
 struct ScriptCommand {
-    enum class Kind { Tap, Down, Move, Up, Wait, Frames, Screenshot, State, Background, Foreground, Quit };
+    enum class Kind {
+        Tap,
+        Down,
+        Move,
+        Up,
+        Key,
+        Wait,
+        Frames,
+        Screenshot,
+        State,
+        Background,
+        Foreground,
+        Quit
+    };
     Kind kind = Kind::Quit;
     Vec2 point;
     double seconds = 0;
     int frames = 0;
-    std::string path;
+    std::string path; // also the key name of a key command
     int line = 0;     // 1-based line in the script file
     std::string text; // the line as written
 };

@@ -2,8 +2,10 @@
 
 #include "engine/Touch.h"
 #include "engine/Vec2.h"
+#include "engine/script/ScriptCommand.h"
 
 #include <filesystem>
+#include <string>
 
 namespace Engine {
 
@@ -13,6 +15,9 @@ public:
     virtual ~ScriptHost() = default;
     // A finger event at a point in window pixels from the top-left; seen by the next frame.
     virtual void touch(Vec2 topLeftPixels, TouchPhase phase) = 0;
+    // A press and release of the key of that name (SDL key names: "Left", "BackSpace"), seen by
+    // the next frame; an unknown name is a ScriptError naming the command's line.
+    virtual void key(const std::string& name, const ScriptCommand& command) = 0;
     virtual void runFrames(int frames) = 0;
     virtual void runFor(double seconds) = 0;
     virtual void screenshot(const std::filesystem::path& file) = 0;

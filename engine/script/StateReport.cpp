@@ -29,7 +29,7 @@ void StateReport::remove(int id) {
     reporters().erase(id);
 }
 
-nlohmann::json StateReport::topLeftRect(const Rect& r, float screenHeight) {
+Engine::Json::Value StateReport::topLeftRect(const Rect& r, float screenHeight) {
     return {r.x, screenHeight - (r.y + r.h), r.w, r.h};
 }
 
@@ -44,14 +44,14 @@ bool visible(const Ui::UiTree::Entry& entry, const Rect& rect, Vec2 screen) {
 }
 } // namespace
 
-nlohmann::json StateReport::collect(App& app) {
+Engine::Json::Value StateReport::collect(App& app) {
     const Vec2 screen = app.backend().screenSize();
-    nlohmann::json state;
+    Engine::Json::Value state;
     state["frame"] = Time::frameCount();
     state["time"] = Time::time();
     state["screen"] = {screen.x, screen.y};
     state["scene"] = app.activeScene().name();
-    nlohmann::json controls = nlohmann::json::array(), texts = nlohmann::json::array();
+    Engine::Json::Value controls = Engine::Json::Value::array(), texts = Engine::Json::Value::array();
     std::set<const Node*> seen;
     for (const Ui::UiTree::Entry& entry : Ui::UiTree::collect()) {
         const Node& node = entry.graphic->node();
@@ -59,15 +59,15 @@ nlohmann::json StateReport::collect(App& app) {
         if (!rt || entry.alpha <= 0) continue;
         const Rect onScreen = rt->screenRect();
         if (!visible(entry, onScreen, screen)) continue;
-        const nlohmann::json rect = topLeftRect(onScreen, screen.y);
+        const Engine::Json::Value rect = topLeftRect(onScreen, screen.y);
         if (const auto* text = dynamic_cast<const Ui::Text*>(entry.graphic); text && !text->text.empty())
             texts.push_back({{"name", node.name()}, {"text", text->text}, {"rect", rect}});
         const auto* control = node.getComponent<Ui::Selectable>();
         if (!control || !seen.insert(&node).second) continue;
-        nlohmann::json item = {{"name", node.name()},
-                               {"kind", "button"},
-                               {"enabled", control->interactable && control->acceptsInput()},
-                               {"rect", rect}};
+        Engine::Json::Value item = {{"name", node.name()},
+                                    {"kind", "button"},
+                                    {"enabled", control->interactable && control->acceptsInput()},
+                                    {"rect", rect}};
         if (const auto* toggle = dynamic_cast<const Ui::Toggle*>(control)) {
             item["kind"] = "toggle";
             item["isOn"] = toggle->isOn();

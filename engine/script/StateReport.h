@@ -2,7 +2,7 @@
 
 #include "engine/Rect.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/Json.h"
 
 #include <functional>
 #include <map>
@@ -19,15 +19,15 @@ class App;
 // script taps.
 class StateReport {
 public:
-    using Reporter = std::function<void(nlohmann::json& state)>;
+    using Reporter = std::function<void(Engine::Json::Value& state)>;
 
     // Returns an id for remove().
     static int add(Reporter reporter);
     static void remove(int id);
 
-    static nlohmann::json collect(App& app);
+    static Engine::Json::Value collect(App& app);
     // A screen rectangle (pixels from the bottom-left) as [x, y, w, h] from the top-left.
-    static nlohmann::json topLeftRect(const Rect& screenRect, float screenHeight);
+    static Engine::Json::Value topLeftRect(const Rect& screenRect, float screenHeight);
 
 private:
     static std::map<int, Reporter>& reporters();

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "screens/LayoutKit.h"
 #include "screens/game/Game.h"
+#include "screens/game/GamePuzzleHost.h"
 #include "screens/game/HudArrangement.h"
 #include "screens/widgets/JumpScale.h"
 #include "screens/widgets/XButton.h"
@@ -50,7 +51,7 @@ Node& stageError(Node& hud) {
 Node* Game(Node* parent) {
     Node& hud = Kit::canvas(parent, "GameHud", 0);
     auto* screen = hud.addComponent<Scenes::Game>();
-    Core::GameWorldLayout::Create(hud.getComponent<Engine::Ui::Canvas>());
+    Core::GameWorldLayout::Create(hud.getComponent<Engine::Ui::Canvas>(), std::make_shared<GamePuzzleHost>());
     screen->_camera = Engine::Camera::main();
 
     XButton& pause = Kit::themedButton(hud, "PauseBt", {140, 140}, false, "pause", "", 44);

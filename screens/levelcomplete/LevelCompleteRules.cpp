@@ -1,6 +1,6 @@
 #include "screens/levelcomplete/LevelCompleteRules.h"
 
-#include "core/GameConfig.h"
+#include "progress/GameConfig.h"
 #include "progress/PreferenceHelper.h"
 #include "screens/DefaultConfig.h"
 

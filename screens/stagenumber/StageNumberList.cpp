@@ -1,6 +1,6 @@
 #include "screens/stagenumber/StageNumberList.h"
 
-#include "core/GameConfig.h"
+#include "progress/GameConfig.h"
 #include "progress/PreferenceHelper.h"
 
 #include <stdexcept>

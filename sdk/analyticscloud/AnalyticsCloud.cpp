@@ -3,7 +3,7 @@
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/Json.h"
 
 #include <cerrno>
 #include <chrono>
@@ -45,15 +45,15 @@ void AnalyticsCloud::LogEvent(const std::string& name) {
 }
 
 void AnalyticsCloud::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
-    nlohmann::json list = nlohmann::json::array();
+    Engine::Json::Value list = Engine::Json::Value::array();
     for (const auto& p : parameters) {
-        nlohmann::json value;
+        Engine::Json::Value value;
         std::visit([&](const auto& v) { value = v; }, p.value);
         list.push_back({{"name", p.name}, {"type", typeName(p)}, {"value", value}});
     }
-    nlohmann::json event = {{"name", name}, {"parameters", list}, {"time", now()}};
+    Engine::Json::Value event = {{"name", name}, {"parameters", list}, {"time", now()}};
     // Replace rather than throw on malformed UTF-8: an odd level name must not lose the event.
-    append(event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+    append(Engine::Json::Dump(event) + "\n");
 }
 
 void AnalyticsCloud::append(const std::string& line) {

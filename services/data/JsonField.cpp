@@ -1,7 +1,5 @@
 #include "services/data/JsonField.h"
 
-#include "core/ColorUtil.h"
-
 #include <algorithm>
 #include <cctype>
 #include <climits>
@@ -78,44 +76,44 @@ std::optional<int> JsonField::ParseInteger(std::string_view input) {
     return static_cast<int>(value);
 }
 
-const nlohmann::json* JsonField::find(const nlohmann::json& object, const std::string& key) {
+const Engine::Json::Value* JsonField::find(const Engine::Json::Value& object, const std::string& key) {
     if (!object.is_object()) return nullptr;
     auto it = object.find(key);
     return it == object.end() ? nullptr : &*it;
 }
 
-std::string JsonField::textForm(const nlohmann::json& value) {
+std::string JsonField::textForm(const Engine::Json::Value& value) {
     if (value.is_string()) return value.get<std::string>();
     if (value.is_null()) return "";
     return value.dump();
 }
 
-std::string JsonField::Text(const nlohmann::json& object, const std::string& key) {
+std::string JsonField::Text(const Engine::Json::Value& object, const std::string& key) {
     const auto* value = find(object, key);
     return value ? textForm(*value) : "";
 }
 
-int JsonField::Integer(const nlohmann::json& object, const std::string& key) {
+int JsonField::Integer(const Engine::Json::Value& object, const std::string& key) {
     const auto* value = find(object, key);
     if (!value) throw std::out_of_range("key \"" + key + "\" not found");
     return ParseInteger(textForm(*value)).value_or(0);
 }
 
-int JsonField::IntegerOr(const nlohmann::json& object, const std::string& key, int absent) {
+int JsonField::IntegerOr(const Engine::Json::Value& object, const std::string& key, int absent) {
     return find(object, key) ? Integer(object, key) : absent;
 }
 
-bool JsonField::Boolean(const nlohmann::json& object, const std::string& key) {
+bool JsonField::Boolean(const Engine::Json::Value& object, const std::string& key) {
     std::string text = Text(object, key);
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text == "true" || text == "yes" || text == "y" || text == "1";
 }
 
-Engine::Color JsonField::Colour(const nlohmann::json& object, const std::string& key) {
-    return Core::ColorUtil::HexToColor(Text(object, key));
+Engine::Color JsonField::Colour(const Engine::Json::Value& object, const std::string& key) {
+    return Engine::Color::fromHex(Text(object, key));
 }
 
-std::pair<int, int> JsonField::HourMinute(const nlohmann::json& object, const std::string& key) {
+std::pair<int, int> JsonField::HourMinute(const Engine::Json::Value& object, const std::string& key) {
     const std::string text = Text(object, key);
     const bool shaped = text.size() == 5 && isDigit(text[0]) && isDigit(text[1]) && text[2] == ':' &&
                         isDigit(text[3]) && isDigit(text[4]);
@@ -126,7 +124,7 @@ std::pair<int, int> JsonField::HourMinute(const nlohmann::json& object, const st
     return {hour, minute};
 }
 
-std::vector<std::string> JsonField::Texts(const nlohmann::json& object, const std::string& key) {
+std::vector<std::string> JsonField::Texts(const Engine::Json::Value& object, const std::string& key) {
     const auto* value = find(object, key);
     if (!value || !value->is_array()) throw std::invalid_argument("\"" + key + "\" is not a list");
     std::vector<std::string> texts;

@@ -2,7 +2,7 @@
 
 #include "engine/Color.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/Json.h"
 
 #include <optional>
 #include <string>
@@ -17,19 +17,19 @@ namespace Services::Data {
 class JsonField {
 public:
     // The empty text when the key is missing.
-    static std::string Text(const nlohmann::json& object, const std::string& key);
+    static std::string Text(const Engine::Json::Value& object, const std::string& key);
     // The key must be present (std::out_of_range); a text that is not a whole number gives 0.
-    static int Integer(const nlohmann::json& object, const std::string& key);
+    static int Integer(const Engine::Json::Value& object, const std::string& key);
     // As Integer, with `absent` for a missing key.
-    static int IntegerOr(const nlohmann::json& object, const std::string& key, int absent);
+    static int IntegerOr(const Engine::Json::Value& object, const std::string& key, int absent);
     // "true", "yes", "y" or "1" in any letter case; anything else and a missing key are false.
-    static bool Boolean(const nlohmann::json& object, const std::string& key);
+    static bool Boolean(const Engine::Json::Value& object, const std::string& key);
     // Hexadecimal colour text; std::invalid_argument when it is not one.
-    static Engine::Color Colour(const nlohmann::json& object, const std::string& key);
+    static Engine::Color Colour(const Engine::Json::Value& object, const std::string& key);
     // Exactly "HH:mm" on the 24-hour clock; std::invalid_argument otherwise (also when missing).
-    static std::pair<int, int> HourMinute(const nlohmann::json& object, const std::string& key);
+    static std::pair<int, int> HourMinute(const Engine::Json::Value& object, const std::string& key);
     // The elements' text forms in order; std::invalid_argument when the value is not an array.
-    static std::vector<std::string> Texts(const nlohmann::json& object, const std::string& key);
+    static std::vector<std::string> Texts(const Engine::Json::Value& object, const std::string& key);
 
     // A whole number in invariant notation: surrounding spaces, a sign, thousands separators, a
     // decimal point with a zero fraction and an exponent are allowed ("1,000", " -2.0 ", "1.5e1").
@@ -37,8 +37,8 @@ public:
     static std::optional<int> ParseInteger(std::string_view text);
 
 private:
-    static std::string textForm(const nlohmann::json& value);
-    static const nlohmann::json* find(const nlohmann::json& object, const std::string& key);
+    static std::string textForm(const Engine::Json::Value& value);
+    static const Engine::Json::Value* find(const Engine::Json::Value& object, const std::string& key);
 };
 
 } // namespace Services::Data

@@ -4,7 +4,7 @@
 
 namespace Services::Data {
 
-LocalNotification LocalNotification::FromJson(const nlohmann::json& object) {
+LocalNotification LocalNotification::FromJson(const Engine::Json::Value& object) {
     LocalNotification slot;
     slot.DayOfWeek = JsonField::IntegerOr(object, "day_of_week", -1);
     const auto [hour, minute] = JsonField::HourMinute(object, "hh_mm");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/Json.h"
 
 #include <string>
 #include <vector>
@@ -16,7 +16,7 @@ struct LocalNotification {
     std::vector<std::string> Contents;
 
     // Throws when "hh_mm" is not "HH:mm" or "contents" is not an array.
-    static LocalNotification FromJson(const nlohmann::json& object);
+    static LocalNotification FromJson(const Engine::Json::Value& object);
 };
 
 } // namespace Services::Data

@@ -4,7 +4,7 @@
 
 namespace Services::Data {
 
-ShopItem ShopItem::FromJson(const nlohmann::json& object) {
+ShopItem ShopItem::FromJson(const Engine::Json::Value& object) {
     ShopItem item;
     item.Name = JsonField::Text(object, "name");
     item.BackgroundColor = JsonField::Colour(object, "background_color");

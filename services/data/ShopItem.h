@@ -3,7 +3,7 @@
 #include "engine/Color.h"
 #include "services/data/ProductType.h"
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/Json.h"
 
 #include <string>
 
@@ -20,7 +20,7 @@ struct ShopItem {
     bool IsVisible = false;
 
     // Throws when "type" is missing or "background_color" is not a colour.
-    static ShopItem FromJson(const nlohmann::json& object);
+    static ShopItem FromJson(const Engine::Json::Value& object);
 };
 
 } // namespace Services::Data

@@ -74,7 +74,7 @@ TEST_F(TrackingTest, ConsoleWritesTheInitLineThenEventsAndTheirParametersUnderTh
 }
 
 TEST_F(TrackingTest, EveryOperationSendsItsEventWithTypedParametersToTheCloud) {
-    using P = nlohmann::json;
+    using P = Engine::Json::Value;
     struct Case {
         std::function<void()> call;
         const char* event;

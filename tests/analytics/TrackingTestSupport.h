@@ -4,8 +4,8 @@
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 
+#include "engine/Json.h"
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -34,11 +34,11 @@ protected:
         std::filesystem::remove_all(_folder);
     }
 
-    std::vector<nlohmann::json> cloudEvents() const {
-        std::vector<nlohmann::json> events;
+    std::vector<Engine::Json::Value> cloudEvents() const {
+        std::vector<Engine::Json::Value> events;
         std::ifstream in(_folder / "analytics.jsonl");
         for (std::string line; std::getline(in, line);)
-            events.push_back(nlohmann::json::parse(line));
+            events.push_back(Engine::Json::Parse(line));
         return events;
     }
 

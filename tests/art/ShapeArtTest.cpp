@@ -3,6 +3,7 @@
 
 #include "engine/art/Sdf.h"
 #include "engine/art/ShapeLibrary.h"
+#include "screens/art/ScreenShapes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,9 @@
 namespace {
 
 using namespace Engine;
+
+// The game's art, as the program registers it at start-up.
+const bool gameShapes = (Screens::ScreenShapes::Register(), true);
 
 TEST(Sdf, DistancesAtKnownPoints) {
     const std::vector<Vec2> square = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
@@ -125,6 +129,19 @@ TEST(ShapeLibrary, PanelCornersKeepTheirPixelRadiusAtAnySize) {
         for (int x = 0; x < 14; ++x)
             ASSERT_EQ(small.alpha(x, y), large.alpha(x, y)) << x << "," << y;
     EXPECT_EQ(large.alpha(150, 0), 255); // straight edge between the corners
+}
+
+TEST(ShapeLibrary, DrawsWhatIsRegisteredUnderItsNameWithTheNumberAfterTheColon) {
+    EXPECT_FALSE(ShapeLibrary::has("test_bar"));
+    ShapeLibrary::Register("test_bar", [](const ShapeBox& box) {
+        const float half = box.param.value_or(1) * 0.5f;
+        return std::vector<ShapeLayer>{{[half](Vec2 p) { return std::abs(p.y) - half; }}};
+    });
+    ASSERT_TRUE(ShapeLibrary::has("test_bar:4"));
+    const PixelImage bar = ShapeLibrary::rasterise("test_bar:4", 10, 10);
+    EXPECT_EQ(bar.at(5, 5)[3], 255) << "inside the 4-pixel bar";
+    EXPECT_EQ(bar.at(5, 1)[3], 0) << "outside it";
+    EXPECT_THROW(ShapeLibrary::rasterise("test_nothing", 10, 10), std::invalid_argument);
 }
 
 TEST(ShapeLibrary, NamesWithAndWithoutParameters) {

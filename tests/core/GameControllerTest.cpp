@@ -12,6 +12,7 @@
 #include "progress/PreferenceHelper.h"
 #include "progress/ProfileService.h"
 #include "progress/StageModeExtension.h"
+#include "screens/game/GamePuzzleHost.h"
 #include "screens/levelcomplete/LevelCompleteData.h"
 #include "services/G.h"
 
@@ -66,7 +67,7 @@ protected:
         PreferenceHelper::SetLastPlayMode(mode);
         PreferenceHelper::SetLastLevel(level);
         PreferenceHelper::SetLastStageNumber(stage);
-        controller = &Core::GameWorldLayout::Create(nullptr);
+        controller = &Core::GameWorldLayout::Create(nullptr, std::make_shared<Screens::GamePuzzleHost>());
         step();
     }
     void openPlayable(const std::string& file, int stage = 1) {
@@ -190,6 +191,54 @@ TEST_F(GameTest, ASkippedCellDrawsNothingUntilTheFingerIsBackNextToTheEnd) {
     EXPECT_EQ(line(), (std::vector<int>{1, 2, 3})) << "staying in a cell applies its rule once";
     finger(3, Engine::TouchPhase::Began);
     EXPECT_EQ(line(), (std::vector<int>{1, 2, 3})) << "a new touch on the end cuts back to it";
+}
+
+TEST_F(GameTest, AFingerMovingInsideTheEndCellPlaysItsDrawSoundOnce) {
+    passTutorial();
+    openPlayable("[[1,2,3,4]]");
+    forgetSounds();
+    finger(2, Engine::TouchPhase::Began);
+    // Moves that stay inside cell 2, a little off its centre each time.
+    const Engine::Vec3 centre = Engine::Camera::main()->worldToScreenPoint(cell(2).node().position());
+    for (float dx : {3.f, -3.f, 5.f}) {
+        app.input().report(0, {centre.x + dx, centre.y + dx}, Engine::TouchPhase::Moved);
+        step();
+    }
+    EXPECT_EQ(played(), Strings{"draw_panel_02"});
+    EXPECT_EQ(line(), (std::vector<int>{1, 2}));
+}
+
+TEST_F(GameTest, ArrowKeysAndWasdMoveTheLinesEndWithTheFingersRulesSoundsAndCompletion) {
+    passTutorial();
+    // 1 2 3      row 1
+    // 6 5 4      row 0
+    openPlayable("[[1,2,3],[6,5,4]]");
+    forgetSounds();
+    const auto press = [this](Engine::Key key) {
+        app.input().reportKey(key);
+        step();
+    };
+    press(Engine::Key::Up); // no cell above the start
+    press(Engine::Key::Left);
+    EXPECT_EQ(line(), std::vector<int>{1});
+    EXPECT_TRUE(played().empty());
+    press(Engine::Key::Right);
+    press(Engine::Key::D);
+    press(Engine::Key::S);
+    EXPECT_EQ(line(), (std::vector<int>{1, 2, 3, 4}));
+    press(Engine::Key::Up); // onto the cell before the end: cut back to it
+    EXPECT_EQ(line(), (std::vector<int>{1, 2, 3}));
+    press(Engine::Key::Backspace);
+    EXPECT_EQ(line(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(played(),
+              (Strings{"draw_panel_02", "draw_panel_03", "draw_panel_04", "draw_panel_05", "draw_panel_04"}));
+    for (Engine::Key key : {Engine::Key::Right, Engine::Key::Down, Engine::Key::A, Engine::Key::Left})
+        press(key);
+    EXPECT_EQ(line(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(controller->CurrentState(), State::Complete);
+    EXPECT_EQ(played().back(), "line_complete");
+    press(Engine::Key::Backspace);
+    EXPECT_EQ(line().size(), 6u) << "a finished stage takes no key";
 }
 
 TEST_F(GameTest, TouchesOutsidePlayChangeNothing) {

@@ -25,6 +25,7 @@ protected:
                 Engine::Node* node = Core::PanelTemplate::Build(root);
                 node->setLocalPosition({float(x), float(y), 0});
                 cells[{x, y}] = node->getComponent<Panel>();
+                cells[{x, y}]->SetCell({x, y});
             }
         count = w * h;
     }
@@ -36,7 +37,11 @@ protected:
         for (++it; it != line.end(); ++it)
             touch(it->x, it->y);
     }
-    void touch(int x, int y, bool isHint = false) { at(x, y).UpdatePanel(history, count, isHint); }
+    // Plays the draw-line sound the rule asks for, as the game controller does.
+    void touch(int x, int y, bool isHint = false) {
+        if (const auto sound = at(x, y).UpdatePanel(history, count, isHint).drawLineSound)
+            Screens::SoundManager::Instance()->PlaySEDrawLine(*sound);
+    }
     std::vector<Panel*> line(std::initializer_list<Cell> cellsOfLine) {
         std::vector<Panel*> panels;
         for (Cell c : cellsOfLine)

@@ -2,7 +2,7 @@
 
 #include "core/PanelTemplate.h"
 #include "core/StageCreator.h"
-#include "core/StageLoadError.h"
+#include "core/model/StageLoadError.h"
 #include "framework/ObjectPool.h"
 
 #include <map>
@@ -110,9 +110,9 @@ TEST_F(StageCreatorTest, AFileThatCannotBePlayedIsAnErrorNamingItAndPlacesNothin
         {nullptr, "no such resource"},
         {"[[1,2],[4,3]", "not JSON"},
         {"{\"rows\": [[1]]}", "not an array of rows"},
-        {"[1,2]", "row 0 is not an array"},
-        {"[[1,2],[3,\"4\"]]", "row 1 holds \"4\""},
-        {"[[1,2.5]]", "row 0 holds 2.5"},
+        {"[1,2]", "row 1 is not an array"},
+        {"[[1,2],[3,\"4\"]]", "row 2 holds \"4\""},
+        {"[[1,2.5]]", "row 1 holds 2.5"},
         {"[[1,4294967297]]", "not a 32-bit integer"},
         {"[]", "no rows"},
         {"[[2,3],[5,4]]", "no start cell"},

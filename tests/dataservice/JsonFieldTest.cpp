@@ -7,7 +7,7 @@
 #include <climits>
 #include <stdexcept>
 
-using nlohmann::json;
+using json = Engine::Json::Value;
 using Services::Data::JsonField;
 using Services::Data::LocalNotification;
 using Services::Data::ProductType;

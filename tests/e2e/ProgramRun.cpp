@@ -40,17 +40,17 @@ Engine::PixelImage ProgramRun::screenshot(const std::string& name) const {
     return Engine::PngFile::read(file(name));
 }
 
-nlohmann::json ProgramRun::state(const std::string& name) const {
+Engine::Json::Value ProgramRun::state(const std::string& name) const {
     std::ifstream in(file(name));
-    return nlohmann::json::parse(in);
+    return Engine::Json::Parse(in);
 }
 
-std::string ProgramRun::centre(const nlohmann::json& rect) {
+std::string ProgramRun::centre(const Engine::Json::Value& rect) {
     return std::to_string(rect[0].get<float>() + rect[2].get<float>() / 2) + " " +
            std::to_string(rect[1].get<float>() + rect[3].get<float>() / 2);
 }
 
-std::optional<std::string> ProgramRun::tapOn(const nlohmann::json& state, const std::string& button) {
+std::optional<std::string> ProgramRun::tapOn(const Engine::Json::Value& state, const std::string& button) {
     for (const auto& b : state["buttons"])
         if (b["name"] == button) return "tap " + centre(b["rect"]);
     return std::nullopt;

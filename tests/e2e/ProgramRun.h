@@ -2,7 +2,7 @@
 
 #include "engine/art/PixelImage.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/Json.h"
 
 #include <filesystem>
 #include <optional>
@@ -22,13 +22,13 @@ public:
 
     std::filesystem::path file(const std::string& name) const { return _folder / name; }
     Engine::PixelImage screenshot(const std::string& name) const;
-    nlohmann::json state(const std::string& name) const;
+    Engine::Json::Value state(const std::string& name) const;
 
     // "tap X Y" at the centre of the named button of a state report, or nothing when no such
     // button is shown.
-    static std::optional<std::string> tapOn(const nlohmann::json& state, const std::string& button);
+    static std::optional<std::string> tapOn(const Engine::Json::Value& state, const std::string& button);
     // "X Y", the centre of a [x, y, w, h] rectangle.
-    static std::string centre(const nlohmann::json& rect);
+    static std::string centre(const Engine::Json::Value& rect);
 
 private:
     std::filesystem::path _folder;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <string>
 
 namespace {
@@ -20,12 +21,12 @@ Rgb pixel(const Engine::PixelImage& image, float x, float y) {
 }
 
 // A point inside a [x, y, w, h] rectangle, given as fractions of its size.
-Rgb inside(const Engine::PixelImage& image, const nlohmann::json& rect, float fx, float fy) {
+Rgb inside(const Engine::PixelImage& image, const Engine::Json::Value& rect, float fx, float fy) {
     return pixel(image, rect[0].get<float>() + rect[2].get<float>() * fx,
                  rect[1].get<float>() + rect[3].get<float>() * fy);
 }
 
-const nlohmann::json* findNamed(const nlohmann::json& list, const std::string& name) {
+const Engine::Json::Value* findNamed(const Engine::Json::Value& list, const std::string& name) {
     for (const auto& item : list)
         if (item["name"] == name) return &item;
     return nullptr;
@@ -52,14 +53,14 @@ TEST(Program, ShowsCellsAndButtonsWhereItsStateSaysTheyAre) {
     const auto state = program.state("state.json");
     ASSERT_EQ(image.width, 540);
     ASSERT_EQ(image.height, 960);
-    EXPECT_EQ(state["screen"], nlohmann::json({540, 960}));
+    EXPECT_EQ(state["screen"], Engine::Json::Value({540, 960}));
     EXPECT_EQ(state["scene"], "Game");
 
     // The start cell is drawn in the stage colour, the others in the idle colour, each where
     // its rectangle is; the corner of the screen shows the background, so the fade is gone.
     const auto& cells = state["cells"];
     ASSERT_EQ(cells.size(), 4u);
-    const nlohmann::json *start = nullptr, *idle = nullptr;
+    const Engine::Json::Value *start = nullptr, *idle = nullptr;
     for (const auto& cell : cells)
         (cell["order"] == 1 ? start : idle) = &cell;
     ASSERT_TRUE(start && idle);
@@ -77,6 +78,38 @@ TEST(Program, ShowsCellsAndButtonsWhereItsStateSaysTheyAre) {
     ASSERT_NE(hint, nullptr) << state["buttons"].dump();
     EXPECT_EQ((*hint)["enabled"], true);
     EXPECT_TRUE(differs(inside(image, (*hint)["rect"], 0.08f, 0.5f), background)) << "hint button face";
+}
+
+// The keys that walk the stored solution of the state's stage, from its cells' rectangles.
+std::vector<std::string> solutionKeys(const Engine::Json::Value& state) {
+    std::map<int, Engine::Json::Value> byOrder;
+    for (const auto& cell : state["cells"])
+        byOrder[cell["order"].get<int>()] = cell["rect"];
+    std::vector<std::string> keys;
+    for (size_t k = 2; k <= byOrder.size(); ++k) {
+        const float dx = byOrder[k][0].get<float>() - byOrder[k - 1][0].get<float>();
+        const float dy = byOrder[k][1].get<float>() - byOrder[k - 1][1].get<float>();
+        keys.push_back(std::abs(dx) > std::abs(dy) ? (dx > 0 ? "Right" : "Left") : (dy > 0 ? "Down" : "Up"));
+    }
+    return keys;
+}
+
+TEST(Program, ArrowKeysPlayAStageAndBackSpaceCutsBackOneCell) {
+    const std::string play = "frames 90\n" + tapPlay() + "\nframes 60\n";
+    ProgramRun look("keys-look");
+    ASSERT_EQ(look.run(play + "state s.json\nquit\n", "--seed 3"), 0) << look.errors();
+    const auto keys = solutionKeys(look.state("s.json"));
+    ASSERT_GE(keys.size(), 2u);
+
+    std::string script = play + "key " + keys[0] + "\nkey BackSpace\nstate cut.json\n";
+    for (const std::string& key : keys)
+        script += "key " + key + "\n";
+    ProgramRun program("keys");
+    ASSERT_EQ(program.run(script + "frames 30\nstate done.json\nquit\n", "--seed 3"), 0) << program.errors();
+    EXPECT_EQ(program.state("cut.json")["game"]["line"], 1);
+    const auto done = program.state("done.json");
+    EXPECT_EQ(done["game"]["state"], "Complete") << done["game"].dump();
+    EXPECT_EQ(done["game"]["line"], keys.size() + 1);
 }
 
 TEST(Program, TapsReachTheButtonUnderThem) {

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-using nlohmann::json;
+using json = Engine::Json::Value;
 
 namespace {
 
@@ -166,8 +166,9 @@ TEST(Flow, FirstRunThroughTwoStagesTheLevelListAndBackHome) {
         }
     }
 
-    const json stored = json::parse(output(std::string("'") + ZORVANTA_BINARY + "' state --data-dir '" +
-                                           s.last().file("data").string() + "' 2>/dev/null"));
+    const json stored =
+        Engine::Json::Parse(output(std::string("'") + ZORVANTA_BINARY + "' state --data-dir '" +
+                                   s.last().file("data").string() + "' 2>/dev/null"));
     const json& level1 = stored["modes"]["Beginner"]["levels"][0];
     EXPECT_EQ(level1["completedStages"], json::array({1, 3}));
     EXPECT_EQ(level1["unlockedMaxStage"], 6);

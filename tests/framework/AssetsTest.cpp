@@ -4,6 +4,7 @@
 #include "engine/Resources.h"
 #include "framework/Assets.h"
 #include "framework/Destroyer.h"
+#include "screens/art/ScreenShapes.h"
 
 #include <any>
 #include <filesystem>
@@ -19,6 +20,9 @@ protected:
     AssetsTest() { Assets::ClearAllCacheAssets(); }
     ~AssetsTest() override { Assets::ClearAllCacheAssets(); }
 };
+
+// The game's art, which the sprite paths name.
+const bool gameShapes = (Screens::ScreenShapes::Register(), true);
 
 TEST_F(AssetsTest, AMissIsCachedUntilTheCacheIsCleared) {
     const std::string path = "Prefabs/LateArrival";

@@ -90,8 +90,10 @@ TEST_F(ProfileServiceTest, AFreshInstallWritesTheDefaultsAtOnce) {
 }
 
 TEST_F(ProfileServiceTest, OnlyANewBestIsStoredAndSent) {
-    service = std::make_unique<ProfileService>();
-    service->SetCompleteStages(7);
+    // The registry points a profile's score reports at the leaderboard.
+    const auto profile = std::make_shared<ProfileService>();
+    Services::G::SetProfileService(profile);
+    profile->SetCompleteStages(7);
     ASSERT_EQ(sentScores, std::vector<int>{7});
     app.pause(true);
 
@@ -103,8 +105,8 @@ TEST_F(ProfileServiceTest, OnlyANewBestIsStoredAndSent) {
     } cases[] = {{5, 7, false, {7}}, {7, 7, false, {7}}, {8, 8, true, {7, 8}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.offered);
-        service->SetCompleteStages(c.offered);
-        EXPECT_EQ(service->CompleteStages(), c.stored);
+        profile->SetCompleteStages(c.offered);
+        EXPECT_EQ(profile->CompleteStages(), c.stored);
         EXPECT_EQ(pending(), c.saves);
         EXPECT_EQ(sentScores, c.sent);
     }

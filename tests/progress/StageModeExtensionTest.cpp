@@ -3,7 +3,7 @@
 #include "progress/PreferenceHelper.h"
 #include "tests/progress/StoreFixture.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/Json.h"
 
 #include <filesystem>
 #include <fstream>
@@ -183,7 +183,7 @@ TEST_F(StageModeExtensionTest, ACompletionIsOnDiskAtOnce) {
 
     std::ifstream in(file);
     ASSERT_TRUE(in) << "the store was not flushed";
-    const auto onDisk = nlohmann::json::parse(in).at("strings");
+    const auto onDisk = Engine::Json::Parse(in).at("strings");
     EXPECT_TRUE(onDisk.contains(CryptPrefs::GetEncryptBase64Key("KeyStageCompleteStateMaster-5")));
     EXPECT_TRUE(onDisk.contains(CryptPrefs::GetEncryptBase64Key("HintCount")));
     store().open({});

@@ -55,10 +55,10 @@ TEST_F(StateReportTest, AMissingDataFolderReportsTheDefaults) {
     EXPECT_EQ(expert["released"], false);
     ASSERT_EQ(expert["levels"].size(), 5u);
     EXPECT_EQ(expert["levels"][4]["unlockedMaxStage"], 3);
-    EXPECT_EQ(expert["levels"][4]["completedStages"], nlohmann::json::array());
+    EXPECT_EQ(expert["levels"][4]["completedStages"], Engine::Json::Value::array());
     EXPECT_EQ(report["profile"]["NeedShowRating"], true);
     EXPECT_EQ(report["profile"]["LastTimeShowRating"], "0001-01-01T00:00:00");
-    EXPECT_EQ(report["errors"], nlohmann::json::array());
+    EXPECT_EQ(report["errors"], Engine::Json::Value::array());
     EXPECT_FALSE(std::filesystem::exists(C::FilePaths::Profile())) << "the report writes no profile";
 }
 
@@ -70,13 +70,13 @@ TEST_F(StateReportTest, ReportsStoredProgress) {
     EXPECT_EQ(report["preferences"]["HintCount"], 13);
     EXPECT_EQ(report["preferences"]["StageCompleteCountOfAll"], 3);
     const auto& level1 = report["modes"]["Beginner"]["levels"][0];
-    EXPECT_EQ(level1["completedStages"], nlohmann::json::array({1, 3}));
+    EXPECT_EQ(level1["completedStages"], Engine::Json::Value::array({1, 3}));
     EXPECT_EQ(level1["unlockedMaxStage"], 6);
     EXPECT_EQ(level1["completeCount"], 2);
     EXPECT_EQ(report["modes"]["Beginner"]["summary"], 2);
-    EXPECT_EQ(report["modes"]["Master"]["levels"][4]["completedStages"], nlohmann::json::array({100}));
+    EXPECT_EQ(report["modes"]["Master"]["levels"][4]["completedStages"], Engine::Json::Value::array({100}));
     EXPECT_EQ(report["profile"]["IsPlayTutorial"], true);
-    EXPECT_EQ(report["errors"], nlohmann::json::array());
+    EXPECT_EQ(report["errors"], Engine::Json::Value::array());
 }
 
 TEST_F(StateReportTest, DamageIsNamedAndTheRestStillReads) {
@@ -89,7 +89,8 @@ TEST_F(StateReportTest, DamageIsNamedAndTheRestStillReads) {
 
     const auto report = StateReport::ToJson(storeFile);
     EXPECT_EQ(report["preferences"]["HintCount"], 10);
-    EXPECT_EQ(report["modes"]["Beginner"]["levels"][0]["completedStages"], nlohmann::json::array({1, 3}));
+    EXPECT_EQ(report["modes"]["Beginner"]["levels"][0]["completedStages"],
+              Engine::Json::Value::array({1, 3}));
     EXPECT_EQ(report["profile"]["StartGameCount"], 0);
     ASSERT_EQ(report["errors"].size(), 2u);
     EXPECT_NE(report["errors"][0].get<std::string>().find("HintCount"), std::string::npos);

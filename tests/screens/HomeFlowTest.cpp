@@ -1,6 +1,6 @@
 #include "ScreensFixture.h"
 
-#include "screens/Layouts.h"
+#include "screens/ScreensRegistry.h"
 #include "screens/home/Home.h"
 #include "screens/splash/Splash.h"
 #include "screens/theme/ThemeController.h"
@@ -28,7 +28,7 @@ std::vector<Engine::DrawCommand> titlesDrawn(Engine::App& app) {
 } // namespace
 
 TEST_F(ScreensTest, TheFirstFrameShowsTheHomeLookAndFadesOutOverTheHomeScreen) {
-    Services::Entrance::RegisterStartupScene(app, [] { Screens::Layouts::Splash(nullptr); });
+    Services::Entrance::RegisterStartupScene(app, &Screens::CreateStartupScreen);
     app.loadScene(Services::Entrance::SceneName);
     app.frame(frameTime);
     const auto* themes = Screens::ThemeController::Instance();
@@ -54,7 +54,7 @@ TEST_F(ScreensTest, TheFirstFrameShowsTheHomeLookAndFadesOutOverTheHomeScreen) {
 }
 
 TEST_F(ScreensTest, TheHomeTitleComesToRestWhereTheStartUpScreenShowedIt) {
-    Services::Entrance::RegisterStartupScene(app, [] { Screens::Layouts::Splash(nullptr); });
+    Services::Entrance::RegisterStartupScene(app, &Screens::CreateStartupScreen);
     app.loadScene(Services::Entrance::SceneName);
     app.frame(frameTime);
     const auto splashTitle = titlesDrawn(app);

@@ -86,7 +86,9 @@ protected:
     static constexpr float frameTime = 1.f / 30;
 
     void SetUp() override {
-        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        // A parameterised test's name holds "/", which would make nested folders left behind.
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(test.begin(), test.end(), '/', '_');
         folder = std::filesystem::temp_directory_path() /
                  ("zorvanta-screens-" + std::to_string(::getpid()) + "-" + test);
         std::filesystem::remove_all(folder);
@@ -112,7 +114,7 @@ protected:
         for (const auto& name : clips)
             Engine::AudioClips::add({name, 8000, 1, {0, 0}});
         Screens::RegisterAll(app);
-        Services::Entrance::RegisterStartupScene(app);
+        Services::Entrance::RegisterStartupScene(app, &Screens::CreateLongLivedObjects);
     }
 
     void TearDown() override {

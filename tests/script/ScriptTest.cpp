@@ -24,6 +24,7 @@ public:
         log.push_back(std::string(names[int(phase)]) + " " + std::to_string(int(p.x)) + "," +
                       std::to_string(int(p.y)));
     }
+    void key(const std::string& name, const ScriptCommand&) override { log.push_back("key " + name); }
     void runFrames(int frames) override { log.push_back("frames " + std::to_string(frames)); }
     void runFor(double seconds) override { log.push_back("for " + std::to_string(seconds).substr(0, 4)); }
     void screenshot(const std::filesystem::path& file) override {
@@ -47,21 +48,32 @@ TEST(Script, CommandsBecomeTouchesFramesAndRecords) {
     Script::run(parse("# a comment\n"
                       "tap 10 20\n"
                       "\n"
-                      "down 1 2\n  move 3.5 4\nup 5 6\n"
+                      "down 1 2\n  move 3.5 4\nup 5 6\nkey BackSpace\n"
                       "wait 0.5\nframes 3\n"
                       "screenshot out dir/shot one.png\nstate s.json\n"
                       "background\nforeground\n"
                       "quit\n"
                       "frames 100\n"),
                 host);
-    const std::vector<std::string> expected = {
-        "began 10,20",  "frames 1",   "ended 10,20",
-        "frames 1", // a tap is a press and a release
-        "began 1,2",    "frames 1",   "moved 3,4",
-        "frames 1",     "ended 5,6",  "frames 1",
-        "for 0.50",     "frames 3",   "screenshot out dir/shot one.png",
-        "state s.json", "background", "foreground",
-        "quit"}; // nothing runs after quit
+    const std::vector<std::string> expected = {"began 10,20",
+                                               "frames 1",
+                                               "ended 10,20",
+                                               "frames 1", // a tap is a press and a release
+                                               "began 1,2",
+                                               "frames 1",
+                                               "moved 3,4",
+                                               "frames 1",
+                                               "ended 5,6",
+                                               "frames 1",
+                                               "key BackSpace",
+                                               "frames 1",
+                                               "for 0.50",
+                                               "frames 3",
+                                               "screenshot out dir/shot one.png",
+                                               "state s.json",
+                                               "background",
+                                               "foreground",
+                                               "quit"}; // nothing runs after quit
     EXPECT_EQ(host.log, expected);
 }
 
@@ -80,6 +92,8 @@ TEST(Script, BadLinesNameTheirLineNumberAndText) {
         {"\n\nframes 2.5\n", "line 3"},
         {"screenshot\n", "expected a file name"},
         {"quit now\n", "expected no arguments"},
+        {"key\n", "expected a key name"},
+        {"key Left Right\n", "expected a key name"},
     };
     for (const Case& c : cases) {
         try {

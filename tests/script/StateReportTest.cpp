@@ -55,7 +55,7 @@ protected:
         for (int id : reporters)
             StateReport::remove(id);
     }
-    static const nlohmann::json* named(const nlohmann::json& list, const std::string& name) {
+    static const Engine::Json::Value* named(const Engine::Json::Value& list, const std::string& name) {
         for (const auto& item : list)
             if (item["name"] == name) return &item;
         return nullptr;
@@ -69,12 +69,12 @@ protected:
 TEST_F(StateReportTest, VisibleControlsWithTheirStateAndTopLeftRectangles) {
     const auto state = StateReport::collect(app);
     EXPECT_EQ(state["scene"], "Test");
-    EXPECT_EQ(state["screen"], nlohmann::json({540, 960}));
+    EXPECT_EQ(state["screen"], Engine::Json::Value({540, 960}));
     const auto& buttons = state["buttons"];
     const auto* play = named(buttons, "PlayBt");
     ASSERT_NE(play, nullptr) << buttons.dump();
     EXPECT_EQ((*play)["enabled"], true);
-    EXPECT_EQ((*play)["rect"], nlohmann::json({10, 20, 200, 100}));
+    EXPECT_EQ((*play)["rect"], Engine::Json::Value({10, 20, 200, 100}));
     EXPECT_EQ((*named(buttons, "LockedBt"))["enabled"], false);
     EXPECT_EQ((*named(buttons, "SoundTg"))["kind"], "toggle");
     EXPECT_EQ((*named(buttons, "SoundTg"))["isOn"], true);
@@ -85,7 +85,7 @@ TEST_F(StateReportTest, VisibleControlsWithTheirStateAndTopLeftRectangles) {
     const auto* caption = named(state["texts"], "Caption");
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ((*caption)["text"], "Level 1 - 1");
-    EXPECT_EQ((*caption)["rect"], nlohmann::json({120, 460, 300, 40}));
+    EXPECT_EQ((*caption)["rect"], Engine::Json::Value({120, 460, 300, 40}));
 }
 
 TEST_F(StateReportTest, ReportersAddTheGamesFactsAndOneFailingLeavesTheRest) {
@@ -93,9 +93,10 @@ TEST_F(StateReportTest, ReportersAddTheGamesFactsAndOneFailingLeavesTheRest) {
     const auto previous = Log::setSink([&](Log::Level level, const std::string& line) {
         if (level == Log::Level::Error) errors.push_back(line);
     });
-    reporters.push_back(StateReport::add([](nlohmann::json& s) { s["hintCount"] = 12; }));
-    reporters.push_back(StateReport::add([](nlohmann::json&) { throw std::runtime_error("no controller"); }));
-    const int removed = StateReport::add([](nlohmann::json& s) { s["stale"] = true; });
+    reporters.push_back(StateReport::add([](Engine::Json::Value& s) { s["hintCount"] = 12; }));
+    reporters.push_back(
+        StateReport::add([](Engine::Json::Value&) { throw std::runtime_error("no controller"); }));
+    const int removed = StateReport::add([](Engine::Json::Value& s) { s["stale"] = true; });
     StateReport::remove(removed);
     const auto state = StateReport::collect(app);
     Log::setSink(previous);

@@ -4,6 +4,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlRendererChoice.h"
 #include "framework/Settings.h"
+#include "screens/art/ScreenShapes.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,10 @@ struct Pixel {
 
 class SdlBackendTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    static void SetUpTestSuite() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        Screens::ScreenShapes::Register();
+    }
 
     PixelImage draw(std::vector<DrawCommand> commands) {
         DrawList list;

@@ -1,4 +1,6 @@
 #include "StageFixtures.h"
+#include "core/model/Line.h"
+#include "core/model/StageFile.h"
 #include "tools/stages/CandidateMaker.h"
 #include "tools/stages/LineCheck.h"
 #include "tools/stages/PathSolver.h"
@@ -48,6 +50,23 @@ TEST(PathSolver, SolvesShapesWithHolesAndRefusesImpossibleStarts) {
     EXPECT_FALSE(PathSolver(strip).Solve(Shape::Index(1, 0)));
     EXPECT_TRUE(PathSolver(strip).Solve(Shape::Index(0, 0)));
     EXPECT_FALSE(PathSolver(Ring).Solve(Shape::Index(1, 1))) << "not a cell";
+}
+
+TEST(PathSolver, SolvesTheGamesStageWithALineTheGamesRulesAccept) {
+    // A stage read by the game's reader, with a hole: the solver's line, played by the game's
+    // line rules, completes it.
+    const Core::Stage stage = Core::StageFile::Read("[[0,1,2],[5,4,3],[6,7,0]]", "test");
+    const auto line = PathSolver::Solve(stage);
+    ASSERT_TRUE(line);
+    ASSERT_EQ(line->front(), stage.Start());
+    Core::Line played;
+    played.Start(line->front());
+    for (size_t i = 1; i < line->size(); ++i)
+        EXPECT_EQ(played.Touch((*line)[i], stage.CountPanel(), false).kind,
+                  Core::Line::Change::Kind::Extended);
+    EXPECT_TRUE(played.IsComplete(stage.CountPanel()));
+    EXPECT_FALSE(PathSolver::Solve(Core::StageFile::Read("[[2,1,3]]", "test")))
+        << "no line from a middle start";
 }
 
 TEST(PathSolver, GivesUpAtItsBudget) {

@@ -31,13 +31,13 @@ INSTANTIATE_TEST_SUITE_P(
     Files, StageCheckerFaults,
     testing::Values(
         Case{"Sound", "[[1,2],[4,3]]", {}}, Case{"SoundWithHole", "[[0,1],[3,2]]", {}},
-        Case{"NotJson", "[[1,2],[4,3]", {"not valid JSON"}},
-        Case{"NotAnArray", "{\"rows\":[]}", {"not a non-empty array of rows"}},
-        Case{"NoRows", "[]", {"not a non-empty array of rows"}},
-        Case{"RowNotIntegers", "[[1,2],[4,3.5]]", {"row 2 is not a non-empty array of integers"}},
-        Case{"EmptyRow", "[[1,2],[]]", {"row 2 is not a non-empty array of integers"}},
-        Case{
-            "HugeNumber", "[[1,2],[4,18446744073709551615]]", {"row 2 is not a non-empty array of integers"}},
+        Case{"NotJson", "[[1,2],[4,3]", {"not JSON"}},
+        Case{"NotAnArray", "{\"rows\":[]}", {"not an array of rows"}}, Case{"NoRows", "[]", {"no rows"}},
+        Case{"RowNotIntegers", "[[1,2],[4,3.5]]", {"row 2 holds 3.5, not a 32-bit integer"}},
+        Case{"EmptyRow", "[[1,2],[]]", {"row 1 has 2 entries, the bottom row 0"}},
+        Case{"HugeNumber",
+             "[[1,2],[4,18446744073709551615]]",
+             {"row 2 holds 18446744073709551615, not a 32-bit integer"}},
         Case{"TooManyRows", "[[1],[2],[3],[4],[5],[6],[7],[8],[9]]", {"has 9 rows, at most 8 fit"}},
         Case{"TooWide", "[[1,2,3,4,5,6,7]]", {"row 1 has 7 entries, at most 6 fit"}},
         // The game reads the width from the bottom row, so a ragged grid is a fault.

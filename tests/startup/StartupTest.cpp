@@ -102,7 +102,7 @@ protected:
             journal.push_back((level == Engine::Log::Level::Error ? "error: " : "log: ") + line);
         });
         app.registerScene("Home", [] { Engine::Node::create("Home")->addComponent<ProbeHome>(); });
-        Services::Entrance::RegisterStartupScene(app);
+        Services::Entrance::RegisterStartupScene(app, {});
     }
     void TearDown() override {
         G::Reset();

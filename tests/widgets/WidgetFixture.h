@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
+#include "screens/art/ScreenShapes.h"
 #include "tests/sound/SoundFixture.h"
 
 // The sound fixture plus a full-screen canvas to put widgets on, and a finger to tap them.
@@ -11,6 +12,7 @@ class WidgetFixture : public SoundFixture {
 protected:
     void SetUp() override {
         SoundFixture::SetUp();
+        Screens::ScreenShapes::Register();
         canvas = &Engine::Ui::UiBuilder::canvas(nullptr, "Canvas", 0).node();
     }
 

@@ -1,5 +1,7 @@
 #include "tools/stages/PathSolver.h"
 
+#include "tools/stages/Stage.h"
+
 #include "tools/stages/LineCheck.h"
 
 #include <algorithm>
@@ -37,6 +39,19 @@ bool PathSolver::extend(Mask free, int head) {
         _line.pop_back();
     }
     return false;
+}
+
+std::optional<std::vector<Core::GridPoint>> PathSolver::Solve(const Core::Stage& stage, long budget) {
+    const auto start = stage.Start();
+    if (!start) return std::nullopt;
+    const int top = stage.Height() - 1;
+    PathSolver solver(Stage::OutlineOf(stage), budget);
+    const auto line = solver.Solve(Shape::Index(start->x, top - start->y));
+    if (!line) return std::nullopt;
+    std::vector<Core::GridPoint> places;
+    for (int index : *line)
+        places.push_back({Shape::ColumnOf(index), top - Shape::RowOf(index)});
+    return places;
 }
 
 } // namespace Stages

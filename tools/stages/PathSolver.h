@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/Stage.h"
 #include "tools/stages/Shape.h"
 
 #include <optional>
@@ -16,6 +17,9 @@ public:
     // The cells in line order, start first; nothing when there is no covering line from the
     // start or the search ran over its budget of drawn cells.
     std::optional<std::vector<int>> Solve(int start);
+    // A covering line of the game's stage from its start cell, as grid places; the search runs
+    // on bitboards, converted here at its edge.
+    static std::optional<std::vector<Core::GridPoint>> Solve(const Core::Stage& stage, long budget = 200000);
 
 private:
     bool extend(Mask free, int head);

@@ -1,5 +1,6 @@
 #include "tools/stages/Stage.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -23,6 +24,25 @@ Stage Stage::FromRows(const std::vector<std::vector<int>>& rows) {
             path[number - 1] = Shape::Index(c, r);
         }
     return Stage(Shape(width, height, cells), path);
+}
+
+Core::Stage Stage::ToModel() const {
+    auto rows = Rows();
+    std::reverse(rows.begin(), rows.end());
+    return Core::Stage::FromRows(rows);
+}
+
+Stage Stage::FromModel(const Core::Stage& stage) {
+    auto rows = stage.ToRows();
+    std::reverse(rows.begin(), rows.end());
+    return FromRows(rows);
+}
+
+Shape Stage::OutlineOf(const Core::Stage& stage) {
+    Mask cells = 0;
+    for (const Core::Stage::Cell& cell : stage.Cells())
+        cells |= Shape::Bit(cell.at.x, stage.Height() - 1 - cell.at.y);
+    return Shape(stage.Width(), stage.Height(), cells);
 }
 
 std::vector<std::vector<int>> Stage::Rows() const {

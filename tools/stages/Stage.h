@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/Stage.h"
 #include "tools/stages/Shape.h"
 
 #include <string>
@@ -20,6 +21,12 @@ public:
     int Start() const { return _path.front(); }
 
     std::vector<std::vector<int>> Rows() const;
+    // The same stage as the game's model holds it (rows bottom first), and back: the tool's
+    // bitboards stay inside the tool.
+    Core::Stage ToModel() const;
+    static Stage FromModel(const Core::Stage& stage);
+    // The outline of the model's cells, in the tool's bitboard (row 0 at the top).
+    static Shape OutlineOf(const Core::Stage& stage);
     // The file text: one row a line, so a stage reads as a picture in a diff.
     std::string ToText() const;
     // Equal for two stages a player cannot tell apart: the same outline and start cell, also

@@ -1,18 +1,14 @@
 #include "tools/stages/StageChecker.h"
 
-#include <nlohmann/json.hpp>
+#include "core/model/StageFile.h"
+#include "core/model/StageLoadError.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <limits>
 
 namespace Stages {
 
 namespace {
-bool fitsInt(const nlohmann::json& value) {
-    if (value.is_number_unsigned()) return value.get<unsigned long long>() <= std::numeric_limits<int>::max();
-    return value.is_number_integer() && value.get<long long>() >= std::numeric_limits<int>::min() &&
-           value.get<long long>() <= std::numeric_limits<int>::max();
-}
 std::string row(size_t r) {
     return "row " + std::to_string(r + 1);
 }
@@ -30,36 +26,26 @@ StageChecker::Result StageChecker::Check(const std::string& text) {
     checkNumbers(*grid, result.Faults);
     if (!result.Faults.empty()) return result;
     Stage stage = Stage::FromRows(*grid);
-    checkLine(stage, result.Faults);
+    checkLine(stage.ToModel(), result.Faults);
     if (result.Faults.empty()) result.Read = std::move(stage);
     return result;
 }
 
 std::optional<std::vector<std::vector<int>>> StageChecker::rows(const std::string& text,
                                                                 std::vector<std::string>& faults) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
-        faults.push_back("not valid JSON");
-        return std::nullopt;
-    }
-    if (!json.is_array() || json.empty()) {
-        faults.push_back("not a non-empty array of rows");
-        return std::nullopt;
-    }
-    std::vector<std::vector<int>> grid;
-    for (size_t r = 0; r < json.size(); ++r) {
-        const auto& entries = json[r];
-        bool integers = entries.is_array() && !entries.empty();
-        for (size_t c = 0; integers && c < entries.size(); ++c)
-            integers = fitsInt(entries[c]);
-        if (!integers) {
-            faults.push_back(row(r) + " is not a non-empty array of integers");
-            continue;
+    // The game's own reader, so the tool passes exactly what the game can read.
+    try {
+        auto grid = Core::StageFile::ReadRows(text, "stage");
+        if (grid.empty()) {
+            faults.push_back("no rows");
+            return std::nullopt;
         }
-        grid.push_back(entries.get<std::vector<int>>());
+        std::reverse(grid.begin(), grid.end()); // back to the file's order, top first
+        return grid;
+    } catch (const Core::StageLoadError& e) {
+        faults.push_back(e.problem());
+        return std::nullopt;
     }
-    if (!faults.empty()) return std::nullopt;
-    return grid;
 }
 
 void StageChecker::checkGrid(const std::vector<std::vector<int>>& grid, std::vector<std::string>& faults) {
@@ -116,14 +102,11 @@ void StageChecker::checkNumbers(const std::vector<std::vector<int>>& grid, std::
         if (seen[k] == 0) faults.push_back("number " + std::to_string(k) + " is missing");
 }
 
-void StageChecker::checkLine(const Stage& stage, std::vector<std::string>& faults) {
-    if (!stage.Outline().Connected()) faults.push_back("the cells are not one connected shape");
-    const auto& path = stage.Path();
-    for (size_t k = 1; k < path.size(); ++k) {
-        const int from = path[k - 1], to = path[k];
-        const int steps = std::abs(Shape::ColumnOf(from) - Shape::ColumnOf(to)) +
-                          std::abs(Shape::RowOf(from) - Shape::RowOf(to));
-        if (steps != 1)
+void StageChecker::checkLine(const Core::Stage& stage, std::vector<std::string>& faults) {
+    if (!Stage::OutlineOf(stage).Connected()) faults.push_back("the cells are not one connected shape");
+    for (int k = 1; k < stage.CountPanel(); ++k) {
+        const auto from = stage.CellNumbered(k), to = stage.CellNumbered(k + 1);
+        if (!from || !to || from->sideOf(*to) == Core::Side::None)
             faults.push_back("numbers " + std::to_string(k) + " and " + std::to_string(k + 1) +
                              " are not on neighbouring cells");
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/Stage.h"
 #include "tools/stages/Stage.h"
 
 #include <optional>
@@ -24,7 +25,7 @@ private:
                                                              std::vector<std::string>& faults);
     static void checkGrid(const std::vector<std::vector<int>>& rows, std::vector<std::string>& faults);
     static void checkNumbers(const std::vector<std::vector<int>>& rows, std::vector<std::string>& faults);
-    static void checkLine(const Stage& stage, std::vector<std::string>& faults);
+    static void checkLine(const Core::Stage& stage, std::vector<std::string>& faults);
 };
 
 } // namespace Stages

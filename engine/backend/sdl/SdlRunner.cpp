@@ -3,15 +3,45 @@
 #include "engine/Log.h"
 #include "engine/art/PngFile.h"
 #include "engine/script/Script.h"
+#include "engine/script/ScriptError.h"
 #include "engine/script/StateReport.h"
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
 namespace Engine {
+
+namespace {
+// The game's keys; WASD are reported as themselves, the game reads them as directions.
+std::optional<Key> gameKey(SDL_Keycode code) {
+    switch (code) {
+    case SDLK_LEFT:
+        return Key::Left;
+    case SDLK_RIGHT:
+        return Key::Right;
+    case SDLK_UP:
+        return Key::Up;
+    case SDLK_DOWN:
+        return Key::Down;
+    case SDLK_w:
+        return Key::W;
+    case SDLK_a:
+        return Key::A;
+    case SDLK_s:
+        return Key::S;
+    case SDLK_d:
+        return Key::D;
+    case SDLK_BACKSPACE:
+        return Key::Backspace;
+    default:
+        return std::nullopt;
+    }
+}
+} // namespace
 
 namespace {
 
@@ -106,6 +136,8 @@ void SdlRunner::pollEvents() {
             if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat &&
                 _back)
                 _back();
+            else if (const auto key = gameKey(e.key.keysym.sym))
+                _app.input().reportKey(*key);
             break;
         default:
             break;
@@ -146,6 +178,21 @@ void SdlRunner::setPaused(bool paused) {
 
 void SdlRunner::touch(Vec2 topLeft, TouchPhase phase) {
     _app.input().report(0, {topLeft.x, _backend.screenSize().y - topLeft.y}, phase);
+}
+
+// Through SDL's own event queue, so a scripted key takes the path of a real one.
+void SdlRunner::key(const std::string& name, const ScriptCommand& command) {
+    const SDL_Keycode code = SDL_GetKeyFromName(name.c_str());
+    if (code == SDLK_UNKNOWN) throw ScriptError(command.line, command.text, "unknown key \"" + name + "\"");
+    SDL_Event e{};
+    e.key.keysym.sym = code;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(code);
+    e.key.windowID = SDL_GetWindowID(_backend.window());
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        e.type = type;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        SDL_PushEvent(&e);
+    }
 }
 
 void SdlRunner::runFrames(int frames) {

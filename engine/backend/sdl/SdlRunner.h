@@ -36,6 +36,7 @@ public:
 
     // ScriptHost.
     void touch(Vec2 topLeftPixels, TouchPhase phase) override;
+    void key(const std::string& name, const ScriptCommand& command) override;
     void runFrames(int frames) override;
     void runFor(double seconds) override;
     void screenshot(const std::filesystem::path& file) override;

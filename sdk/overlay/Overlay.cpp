@@ -1,0 +1,96 @@
+#include "sdk/overlay/Overlay.h"
+
+#include "engine/Handle.h"
+#include "engine/Node.h"
+#include "engine/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuilder.h"
+#include "sdk/overlay/OverlayPanel.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Sdk {
+
+namespace {
+
+namespace Ui = Engine::Ui::UiBuilder;
+
+struct Open {
+    Engine::Handle<OverlayPanel> panel;
+    bool fullScreen;
+};
+
+// Open panels, oldest first.
+std::vector<Open>& panels() {
+    static std::vector<Open> open;
+    std::erase_if(open, [](const Open& o) {
+        const OverlayPanel* p = o.panel.get();
+        return !p || p->IsClosing();
+    });
+    return open;
+}
+
+// A root layer of its own, in front of every panel already open, kept across scene changes.
+OverlayPanel& openLayer(const std::string& name, bool fullScreen) {
+    const int order = Overlay::SortingOrder + 10 * static_cast<int>(panels().size());
+    Engine::Node& layer = Ui::canvas(nullptr, name, order).node();
+    layer.keepAcrossScenes();
+    auto* panel = layer.addComponent<OverlayPanel>();
+    panels().push_back({panel->handle<OverlayPanel>(), fullScreen});
+    return *panel;
+}
+
+Engine::Ui::Image& background(Engine::Node& parent, Engine::Color color) {
+    auto* image = Ui::fill(parent, "Background").node().addComponent<Engine::Ui::Image>();
+    image->setColor(color);
+    return *image;
+}
+
+} // namespace
+
+OverlayPanel& Overlay::OpenFullScreen(const std::string& name, Engine::Color background) {
+    OverlayPanel& panel = openLayer(name, true);
+    // The background takes every touch that reaches the layer, so nothing under it sees one.
+    Sdk::background(panel.node(), background);
+    panel._content = &panel.node();
+    return panel;
+}
+
+OverlayPanel& Overlay::OpenStrip(const std::string& name, const Engine::Rect& screenRect,
+                                 Engine::Color background) {
+    OverlayPanel& panel = openLayer(name, false);
+    // Anchored as fractions of the screen, so it sits on those pixels whatever the canvas scale.
+    auto& strip = Ui::rect(panel.node(), "Strip");
+    const float w = static_cast<float>(std::max(1, Engine::Screen::width()));
+    const float h = static_cast<float>(std::max(1, Engine::Screen::height()));
+    strip.anchorMin = {screenRect.x / w, screenRect.y / h};
+    strip.anchorMax = {(screenRect.x + screenRect.w) / w, (screenRect.y + screenRect.h) / h};
+    strip.sizeDelta = {0, 0};
+    Sdk::background(strip.node(), background);
+    panel._content = &strip.node();
+    return panel;
+}
+
+bool Overlay::Back() {
+    const auto open = panels();
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+        OverlayPanel* panel = it->panel.get();
+        if (panel && panel->OnBack) {
+            panel->OnBack();
+            return true;
+        }
+        // A full-screen panel that does not answer back still keeps it from the app it covers.
+        if (it->fullScreen) return true;
+    }
+    return false;
+}
+
+bool Overlay::IsCovering() {
+    const auto& open = panels();
+    return std::any_of(open.begin(), open.end(), [](const Open& o) { return o.fullScreen; });
+}
+
+} // namespace Sdk

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/Rect.h"
+
+#include <string>
+
+namespace Sdk {
+
+class OverlayPanel;
+
+// The stand-ins' on-screen layer: what an outside SDK would draw over the app (a test ad, the
+// leaderboard screen, a notice). Panels draw above everything the game draws, its dialogs and
+// scene fade included, the newest in front. A full-screen panel takes every touch while it is
+// up; a strip takes the touches on it. Escape / back goes to the front-most panel that answers
+// it before the game sees it. Panels are made of the engine's UI, so they draw in the window
+// and headless alike, and their buttons are in the script driver's state report.
+class Overlay {
+public:
+    // Above the scene fade (Framework::C::SortingOrders::Fade); each newer panel ten above.
+    static constexpr int SortingOrder = 2000;
+
+    // A panel over the whole screen.
+    static OverlayPanel& OpenFullScreen(const std::string& name, Engine::Color background);
+    // A strip at a rectangle of the screen, in pixels from the bottom-left corner.
+    static OverlayPanel& OpenStrip(const std::string& name, const Engine::Rect& screenRect,
+                                   Engine::Color background);
+
+    // Escape / back: the front-most panel that answers it takes it, and a full-screen panel
+    // keeps it from what it covers. True when a panel took it.
+    static bool Back();
+    // Whether a full-screen panel is up.
+    static bool IsCovering();
+};
+
+} // namespace Sdk

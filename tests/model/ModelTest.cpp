@@ -1,0 +1,143 @@
+// The puzzle's rules on the pure model: no App, no scene, no sound device.
+
+#include "core/model/Line.h"
+#include "core/model/Stage.h"
+#include "core/model/StageFile.h"
+#include "core/model/StageLoadError.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+namespace {
+
+using Core::GridPoint;
+using Core::Line;
+using Core::Side;
+using Kind = Line::Change::Kind;
+using Piece = Line::Piece;
+
+// A line started at the first place and touched at the others in turn, on a stage of `count`.
+Line drawn(std::initializer_list<GridPoint> places, int count = 9) {
+    Line line;
+    auto it = places.begin();
+    line.Start(*it);
+    for (++it; it != places.end(); ++it)
+        line.Touch(*it, count, false);
+    return line;
+}
+
+TEST(Line, ExtendsOnlyToAFreeOrthogonalNeighbourOfItsEnd) {
+    const Line start = drawn({{0, 0}, {1, 0}});
+    struct Case {
+        GridPoint touched;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {{1, 1}, Kind::Extended}, {{2, 0}, Kind::Extended}, {{2, 1}, Kind::None}, // diagonal
+        {{0, 1}, Kind::None},    // beside the start, not the end
+        {{3, 0}, Kind::None},    // two steps away
+        {{1, 0}, Kind::CutBack}, // the end itself
+    };
+    for (const Case& c : cases) {
+        Line line = start;
+        const auto change = line.Touch(c.touched, 9, false);
+        EXPECT_EQ(change.kind, c.kind) << c.touched.x << "," << c.touched.y;
+        EXPECT_EQ(line.Size(), c.kind == Kind::Extended ? 3 : 2);
+    }
+}
+
+TEST(Line, ATouchOnTheLineCutsItBackToThatCellAndNamesWhatWentLastFirst) {
+    Line line = drawn({{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}});
+    const auto change = line.Touch({1, 0}, 9, false);
+    EXPECT_EQ(change.kind, Kind::CutBack);
+    EXPECT_EQ(change.removed, (std::vector<GridPoint>{{1, 1}, {2, 1}, {2, 0}}));
+    EXPECT_EQ(line.Cells(), (std::vector<GridPoint>{{0, 0}, {1, 0}}));
+    EXPECT_EQ(change.drawLineSound, 5) << "the sound of the length before the cut";
+
+    line.Touch({0, 0}, 9, false);
+    EXPECT_EQ(line.Cells(), (std::vector<GridPoint>{{0, 0}})) << "the start stays";
+}
+
+TEST(Line, DrawSoundsClimbButNotOnTheLastCellInHintModeOrOnALoneStart) {
+    Line line;
+    line.Start({0, 0});
+    EXPECT_EQ(line.Touch({0, 0}, 3, false).drawLineSound, std::nullopt) << "a one-cell line";
+    EXPECT_EQ(line.Touch({1, 0}, 3, false).drawLineSound, 1);
+    const auto last = line.Touch({2, 0}, 3, false);
+    EXPECT_EQ(last.kind, Kind::Extended);
+    EXPECT_EQ(last.drawLineSound, std::nullopt) << "the completing cell";
+    EXPECT_TRUE(line.IsComplete(3));
+    for (GridPoint at : {GridPoint{1, 0}, GridPoint{0, 0}})
+        EXPECT_EQ(line.Touch(at, 3, true).drawLineSound, std::nullopt) << "hint mode";
+    EXPECT_EQ(line.Size(), 1);
+}
+
+TEST(Line, EachCellShowsThePieceOfTheSidesItJoinsAndABridgeTowardTheNext) {
+    // Up, right, down, right again: a half, corners, a straight and a half at the end.
+    const Line line = drawn({{0, 0}, {0, 1}, {1, 1}, {2, 1}, {2, 0}});
+    const Line::Look looks[] = {
+        {Side::None, {Piece::Kind::Half, 0}, Side::Top},
+        {Side::Bottom, {Piece::Kind::Corner, 270}, Side::Right},
+        {Side::Left, {Piece::Kind::Straight, 90}, Side::Right},
+        {Side::Left, {Piece::Kind::Corner, 180}, Side::Bottom},
+        {Side::Top, {Piece::Kind::Half, 0}, Side::None},
+    };
+    for (int i = 0; i < line.Size(); ++i)
+        EXPECT_EQ(line.LookAt(i), looks[i]) << "cell " << i;
+    EXPECT_EQ(drawn({{0, 0}}).LookAt(0), Line::Look{}) << "a lone start shows no piece";
+}
+
+TEST(Line, EveryWayThroughACellHasItsOnePiece) {
+    struct Case {
+        Side in, out;
+        Piece piece;
+    };
+    const Case cases[] = {
+        {Side::None, Side::Bottom, {Piece::Kind::Half, 180}},
+        {Side::None, Side::Left, {Piece::Kind::Half, 90}},
+        {Side::None, Side::Top, {Piece::Kind::Half, 0}},
+        {Side::None, Side::Right, {Piece::Kind::Half, 270}},
+        {Side::Top, Side::Bottom, {Piece::Kind::Straight, 0}},
+        {Side::Top, Side::Left, {Piece::Kind::Corner, 90}},
+        {Side::Top, Side::Right, {Piece::Kind::Corner, 0}},
+        {Side::Right, Side::Bottom, {Piece::Kind::Corner, 270}},
+        {Side::Right, Side::Left, {Piece::Kind::Straight, 90}},
+        {Side::Bottom, Side::Left, {Piece::Kind::Corner, 180}},
+        {Side::Left, Side::Top, {Piece::Kind::Corner, 90}},
+        {Side::Top, Side::Top, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Line::Route(c.in, c.out), c.piece) << int(c.in) << "->" << int(c.out);
+}
+
+TEST(StageFile, ReadsRowsBottomFirstWithHolesAndTheStartCell) {
+    const Core::Stage stage = Core::StageFile::Read("[[1,2],[4,3]]", "test");
+    EXPECT_EQ(stage.Width(), 2);
+    EXPECT_EQ(stage.Height(), 2);
+    EXPECT_EQ(stage.CountPanel(), 4);
+    EXPECT_EQ(stage.Start(), (GridPoint{0, 1}));
+    EXPECT_EQ(stage.OrderAt({1, 1}), 2);
+    EXPECT_EQ(stage.OrderAt({1, 0}), 3);
+    EXPECT_EQ(stage.CellNumbered(4), (GridPoint{0, 0}));
+
+    const Core::Stage holes = Core::StageFile::Read("[[0,1,5],[3,2]]", "test");
+    EXPECT_EQ(holes.CountPanel(), 4);
+    EXPECT_EQ(holes.OrderAt({0, 1}), 0);
+    EXPECT_EQ(holes.Width(), 2) << "the bottom row's length";
+    EXPECT_EQ(holes.ToRows(), (Core::Stage::Rows{{3, 2, 0}, {0, 1, 5}}));
+}
+
+TEST(StageFile, RefusesWhatCannotBePlayedNamingTheSource) {
+    for (const char* text :
+         {"", "[[1,2]", "{}", "[1,2]", "[[1,\"2\"]]", "[[1,2.5]]", "[[1,4294967296]]", "[]", "[[2,3]]"}) {
+        try {
+            Core::StageFile::Read(text, "Levels/Test");
+            ADD_FAILURE() << text << " was read";
+        } catch (const Core::StageLoadError& e) {
+            EXPECT_EQ(e.resource(), "Levels/Test") << text;
+        }
+    }
+}
+
+} // namespace
