@@ -3,23 +3,33 @@
 #include "engine/Log.h"
 #include "engine/backend/sdl/SdlChangedArea.h"
 
+#include <cstring>
+
 namespace Engine {
 
-SdlCanvas::~SdlCanvas() {
-    if (_picture) SDL_DestroyTexture(_picture);
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : _renderer(renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return;
+    if (std::strcmp(info.name, "software") == 0)
+        _keeper = Keeper::Window;
+    else if (info.flags & SDL_RENDERER_TARGETTEXTURE)
+        _keeper = Keeper::Texture;
 }
 
-bool SdlCanvas::makePicture(int width, int height) {
-    if (_picture) SDL_DestroyTexture(_picture);
+SdlCanvas::~SdlCanvas() {
+    if (_texture) SDL_DestroyTexture(_texture);
+}
+
+bool SdlCanvas::makeTexture() {
+    if (_texture) SDL_DestroyTexture(_texture);
     // Without alpha, as the window has none: blending into it keeps it opaque.
-    _picture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!_picture) {
+    _texture =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, _width, _height);
+    if (!_texture) {
         Log::warning(std::string("no picture kept between frames, drawing each whole: ") + SDL_GetError());
-        _targets = false;
         return false;
     }
-    SDL_SetTextureBlendMode(_picture, SDL_BLENDMODE_NONE);
-    _width = width, _height = height;
+    SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_NONE);
     return true;
 }
 
@@ -27,21 +37,20 @@ std::vector<SDL_Rect> SdlCanvas::begin(const DrawList& frame, const std::vector<
     int width = 0, height = 0;
     SDL_SetRenderTarget(_renderer, nullptr);
     SDL_GetRendererOutputSize(_renderer, &width, &height);
-    const SDL_Rect whole{0, 0, width, height};
-    // Without a picture the window itself is drawn, whole, every frame.
-    if (!_targets) return {whole};
-    if (!_picture || width != _width || height != _height) {
+    if (width != _width || height != _height) {
+        // A new size: the window's surface is new, and so must the texture be.
+        _width = width, _height = height;
         _holding = false;
-        if (!makePicture(width, height)) return {whole};
+        if (_keeper == Keeper::Texture && !makeTexture()) _keeper = Keeper::Nothing;
     }
-    SDL_SetRenderTarget(_renderer, _picture);
-    if (!_holding || frame.clearColor != _held.clearColor) return {whole};
+    if (_keeper == Keeper::Texture) SDL_SetRenderTarget(_renderer, _texture);
+    if (!_holding || frame.clearColor != _held.clearColor) return {SDL_Rect{0, 0, width, height}};
     return SdlChangedArea::between(_held, _heldBoxes, frame, boxes);
 }
 
 void SdlCanvas::hold(const DrawList& frame, std::vector<SDL_Rect> boxes, bool changed) {
-    _unshown = _unshown || changed || !_picture;
-    if (!_picture) return;
+    _unshown = _unshown || changed;
+    if (_keeper == Keeper::Nothing) return;
     _held = frame;
     _heldBoxes = std::move(boxes);
     _holding = true;
@@ -50,13 +59,13 @@ void SdlCanvas::hold(const DrawList& frame, std::vector<SDL_Rect> boxes, bool ch
 void SdlCanvas::show() {
     if (!_unshown) return;
     _unshown = false;
-    if (_picture) {
+    if (_keeper == Keeper::Texture) {
         SDL_SetRenderTarget(_renderer, nullptr);
         SDL_RenderSetClipRect(_renderer, nullptr);
-        SDL_RenderCopy(_renderer, _picture, nullptr, nullptr);
+        SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
     }
     SDL_RenderPresent(_renderer);
-    if (_picture) SDL_SetRenderTarget(_renderer, _picture);
+    if (_keeper == Keeper::Texture) SDL_SetRenderTarget(_renderer, _texture);
 }
 
 void SdlCanvas::forget() {
