@@ -131,18 +131,22 @@ void Synth::arpeggio(Tone tone, const std::vector<int>& midiNotes, float step) {
 void Synth::echo(float delay, float feedback, int repeats) {
     const long size = long(_mix.size());
     const long offset = std::lround(delay * float(_sampleRate));
-    if (size == 0 || offset <= 0) return;
-    const std::vector<float> dry = _mix;
-    float gain = 1;
-    for (int r = 1; r <= repeats; ++r) {
-        gain *= feedback;
-        long at = _loop ? (offset * r) % size : offset * r;
-        for (long i = 0; i < size; ++i, ++at) {
-            if (at >= size) {
-                if (!_loop) break;
-                at -= size;
-            }
-            _mix[size_t(at)] += dry[size_t(i)] * gain;
+    if (size == 0 || offset <= 0 || repeats <= 0) return;
+    // In place, from the end back: the samples before the one being changed are still dry. A
+    // loop's echoes of its start come from its end, so the end is kept dry first (a fraction of
+    // the sound, not a copy of all of it: the music is 40 seconds long).
+    const long span = std::min(offset * repeats, size);
+    const std::vector<float> dryEnd =
+        _loop ? std::vector<float>(_mix.end() - span, _mix.end()) : std::vector<float>{};
+    for (long at = size - 1; at >= 0; --at) {
+        float gain = 1;
+        for (int r = 1; r <= repeats; ++r) {
+            gain *= feedback;
+            const long from = at - offset * r;
+            if (from >= 0)
+                _mix[size_t(at)] += _mix[size_t(from)] * gain;
+            else if (_loop)
+                _mix[size_t(at)] += dryEnd[size_t(((from % size) + size) % size - (size - span))] * gain;
         }
     }
 }
