@@ -1,27 +1,39 @@
 #include "engine/AudioClips.h"
 
+#include <utility>
+
 namespace Engine {
 
-std::map<std::string, std::optional<AudioClip>>& AudioClips::clips() {
-    static std::map<std::string, std::optional<AudioClip>> all;
+std::map<std::string, AudioClips::Entry>& AudioClips::clips() {
+    static std::map<std::string, Entry> all;
     return all;
 }
 
 void AudioClips::add(AudioClip clip) {
     std::lock_guard lock(_mutex);
-    auto name = clip.name;
-    clips()[name] = std::move(clip);
+    Entry& entry = clips()[clip.name];
+    entry.clip = std::move(clip);
+    entry.whenWanted = nullptr;
 }
 
-void AudioClips::expect(const std::string& name) {
+void AudioClips::expect(const std::string& name, std::function<void()> whenWanted) {
     std::lock_guard lock(_mutex);
-    clips().try_emplace(name);
+    Entry& entry = clips()[name];
+    if (!entry.clip) entry.whenWanted = std::move(whenWanted);
 }
 
 const AudioClip* AudioClips::find(const std::string& name) {
-    std::lock_guard lock(_mutex);
-    auto it = clips().find(name);
-    return it == clips().end() || !it->second ? nullptr : &*it->second;
+    std::function<void()> hurry;
+    {
+        std::lock_guard lock(_mutex);
+        const auto it = clips().find(name);
+        if (it == clips().end()) return nullptr;
+        if (it->second.clip) return &*it->second.clip;
+        hurry = std::exchange(it->second.whenWanted, nullptr);
+    }
+    // Outside the lock: whoever makes the clip may add it at once.
+    if (hurry) hurry();
+    return nullptr;
 }
 
 bool AudioClips::known(const std::string& name) {

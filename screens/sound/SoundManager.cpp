@@ -30,12 +30,13 @@ SoundManager::ClipMap SoundManager::buildMap(const std::vector<std::string>& nam
     for (const auto& name : names) {
         if (!Engine::AudioClips::known(name))
             Engine::Log::error("sound: no clip named \"" + name + "\"");
-        else if (!clips.emplace(name, Engine::AudioClips::find(name)).second)
+        else if (!clips.emplace(name, nullptr).second)
             Engine::Log::error("sound: the clip \"" + name + "\" is listed twice");
     }
     return clips;
 }
 
+// Looked up when first played, not at set-up: a clip made on request is wanted only then.
 const Engine::AudioClip* SoundManager::clipOf(ClipMap& map, const std::string& name) {
     const auto it = map.find(name);
     if (it == map.end()) return nullptr;

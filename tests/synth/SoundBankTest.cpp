@@ -126,6 +126,30 @@ TEST(SoundBaker, EveryClipIsKnownAtOnceAndMadeOnAThreadOfItsOwn) {
     AudioClips::clear();
 }
 
+TEST(SoundBaker, AClipMadeOnRequestWaitsUntilItIsFirstLookedFor) {
+    AudioClips::clear();
+    int made = 0;
+    {
+        SoundBaker baker({{"click", [](std::stop_token) { return silent("click"); }},
+                          {"music",
+                           [&](std::stop_token) {
+                               ++made;
+                               return silent("music");
+                           },
+                           true}});
+        baker.start();
+        baker.finish();
+        EXPECT_NE(AudioClips::find("click"), nullptr);
+        EXPECT_EQ(made, 0) << "not made until wanted";
+        EXPECT_EQ(AudioClips::find("music"), nullptr) << "the first look only asks for it";
+        EXPECT_EQ(AudioClips::find("music"), nullptr);
+        baker.finish();
+        EXPECT_NE(AudioClips::find("music"), nullptr);
+    }
+    EXPECT_EQ(made, 1) << "asked twice, made once";
+    AudioClips::clear();
+}
+
 TEST(SoundBaker, StoppingDropsTheClipBeingMadeAndMakesNoMore) {
     AudioClips::clear();
     std::atomic<bool> started = false;
