@@ -67,17 +67,19 @@ int play(const CommandLine& cl, Engine::SdlRunner::Clock::time_point start) {
     setUp(cl);
     if (cl.seed) Framework::XRandom::Seed(*cl.seed);
     Engine::Preferences::instance().open(Engine::DataFolder::path() / kStoreFile);
-    Engine::SdlBackend backend(backendOptions(cl));
+    // The sounds are made on a thread of their own from here on, while the window opens (much
+    // of which is waiting on the display).
     Engine::SoundBaker sounds(Engine::SoundBank::recipes());
+    sounds.start();
+    Engine::SdlBackend backend(backendOptions(cl));
     Engine::App app(backend);
     Engine::SdlRunner runner(backend, app, cl.fixedStep, start);
     Screens::RegisterAll(app);
     Services::Entrance::RegisterStartupScene(app, &Screens::CreateStartupScreen);
     runner.setBackHandler(&Screens::BackButton::Press);
     app.loadScene(Services::Entrance::SceneName);
-    // The window shows the start-up screen before anything else is made or waited for.
+    // The window shows the start-up screen before anything is waited for.
     runner.step();
-    sounds.start();
     if (cl.script.empty())
         runner.run();
     else
