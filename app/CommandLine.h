@@ -7,10 +7,11 @@
 
 // What the zorvanta program was asked to do.
 struct CommandLine {
-    enum class Command { Play, State, Help, Version };
+    enum class Command { Play, State, Notifications, Help, Version };
     Command command = Command::Play;
-    std::filesystem::path dataDir;  // empty: the platform's per-user folder
-    std::filesystem::path settings; // empty: only the built-in settings
+    std::filesystem::path dataDir;   // empty: the platform's per-user folder
+    std::filesystem::path settings;  // empty: only the built-in settings
+    std::filesystem::path resources; // empty: found beside the program
     bool dummyVideo = false;
     bool fixedStep = false;
     std::optional<unsigned> seed;
@@ -20,7 +21,8 @@ struct CommandLine {
 
     // Throws std::invalid_argument naming what is wrong.
     static CommandLine parse(const std::vector<std::string>& args);
-    // The synopsis; help() adds what every option and command does.
-    static const char* usage();
-    static const char* help();
+    // The synopsis; help() adds what every command and option does. Both come from the same
+    // tables parse() reads, so no option goes unlisted.
+    static std::string usage();
+    static std::string help();
 };

@@ -2,11 +2,14 @@
 // off-screen one), builds the sounds and the first scene, and runs the frame loop or a script.
 
 #include "app/CommandLine.h"
+#include "app/NotificationList.h"
+#include "app/ResourceFolder.h"
 
 #include "engine/App.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/Resources.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlRunner.h"
 #include "engine/script/Script.h"
@@ -15,8 +18,13 @@
 #include "framework/XRandom.h"
 #include "progress/StateReport.h"
 #include "screens/BackButton.h"
+#include "screens/GameMark.h"
 #include "screens/ScreensRegistry.h"
 #include "services/Entrance.h"
+#include "services/G.h"
+#include "services/GoogleLeaderboardService.h"
+#include "services/LocalNotificationService.h"
+#include "services/RemoteConfigService.h"
 
 #include <SDL.h>
 
@@ -26,17 +34,31 @@ namespace {
 
 // The preference store inside the data folder.
 constexpr const char* kStoreFile = "preferences.json";
+// Window managers scale the window icon to what they show; this is sharp in task bars and
+// window switchers alike.
+constexpr int kWindowIconSize = 64;
+
+// SDL hands out its folders as texts the caller frees.
+std::filesystem::path takeSdlFolder(char* folder, const std::string& failure) {
+    if (!folder) throw std::runtime_error(failure + ": " + SDL_GetError());
+    const std::filesystem::path path = folder;
+    SDL_free(folder);
+    return path;
+}
 
 std::filesystem::path dataFolder(const CommandLine& cl) {
     if (!cl.dataDir.empty()) return cl.dataDir;
-    char* pref = SDL_GetPrefPath("Zorvanta", "Zorvanta");
-    if (!pref) throw std::runtime_error(std::string("no per-user data folder: ") + SDL_GetError());
-    const std::filesystem::path folder = pref;
-    SDL_free(pref);
-    return folder;
+    return takeSdlFolder(SDL_GetPrefPath("Zorvanta", "Zorvanta"), "no per-user data folder");
+}
+
+std::filesystem::path resourceFolder(const CommandLine& cl) {
+    if (!cl.resources.empty()) return ResourceFolder::Given(cl.resources);
+    return ResourceFolder::BesideProgram(
+        takeSdlFolder(SDL_GetBasePath(), "cannot tell where the program is"));
 }
 
 void setUp(const CommandLine& cl) {
+    Engine::Resources::setRoot(resourceFolder(cl));
     Framework::Settings::Load(cl.settings);
     Engine::DataFolder::set(dataFolder(cl));
 }
@@ -48,6 +70,23 @@ int printState(const CommandLine& cl) {
     return 0;
 }
 
+// The real services; G falls back to do-nothing ones for any that cannot be made or started.
+Services::G::Factories realServices() {
+    Services::G::Factories factories;
+    factories.RemoteConfigService = [] { return std::make_unique<Services::RemoteConfigService>(); };
+    factories.LocalNotificationService = [] {
+        return std::make_unique<Services::LocalNotificationService>();
+    };
+    factories.LeaderboardService = [] { return std::make_unique<Services::GoogleLeaderboardService>(); };
+    return factories;
+}
+
+int printNotifications(const CommandLine& cl) {
+    setUp(cl);
+    NotificationList::Print(std::cout);
+    return 0;
+}
+
 Engine::SdlOptions backendOptions(const CommandLine& cl) {
     Engine::SdlOptions options;
     options.dummyVideo = cl.dummyVideo;
@@ -56,6 +95,8 @@ Engine::SdlOptions backendOptions(const CommandLine& cl) {
     options.fontPath = Framework::Settings::GetString("FontPath");
     options.fontBoldPath = Framework::Settings::GetString("FontBoldPath");
     options.defaultDpi = float(Framework::Settings::GetNumber("DefaultDpi"));
+    options.icon = Screens::GameMark::Icon(kWindowIconSize);
+    options.appId = ZORVANTA_APP_ID;
     options.renderer = cl.renderer.empty() ? Framework::Settings::GetString("Renderer") : cl.renderer;
     return options;
 }
@@ -75,6 +116,7 @@ int play(const CommandLine& cl, Engine::SdlRunner::Clock::time_point start) {
     Engine::App app(backend);
     Engine::SdlRunner runner(backend, app, cl.fixedStep, start);
     Screens::RegisterAll(app);
+    Services::G::SetFactories(realServices());
     Services::Entrance::RegisterStartupScene(app, &Screens::CreateStartupScreen);
     runner.setBackHandler(&Screens::BackButton::Press);
     app.loadScene(Services::Entrance::SceneName);
@@ -100,18 +142,22 @@ int main(int argc, char** argv) {
         std::cerr << "zorvanta: " << e.what() << '\n' << CommandLine::usage();
         return 2;
     }
-    switch (cl.command) {
-    case CommandLine::Command::Help:
-        std::cout << CommandLine::help();
-        return 0;
-    case CommandLine::Command::Version:
-        std::cout << "zorvanta " << ZORVANTA_VERSION << '\n';
-        return 0;
-    default:
-        break;
-    }
     try {
-        return cl.command == CommandLine::Command::State ? printState(cl) : play(cl, start);
+        switch (cl.command) {
+        case CommandLine::Command::Help:
+            std::cout << CommandLine::help();
+            return 0;
+        case CommandLine::Command::Version:
+            std::cout << "zorvanta " << ZORVANTA_VERSION << '\n';
+            return 0;
+        case CommandLine::Command::State:
+            return printState(cl);
+        case CommandLine::Command::Notifications:
+            return printNotifications(cl);
+        case CommandLine::Command::Play:
+            break;
+        }
+        return play(cl, start);
     } catch (const std::exception& e) {
         std::cerr << "zorvanta: " << e.what() << '\n';
         return 1;

@@ -12,4 +12,8 @@ std::string ApplovinSdkKey() {
     return Settings::GetString("ApplovinSdkKey");
 }
 
+std::string StorePageLink() {
+    return Settings::GetString("SHARE_LINK") + Settings::GetString("PackageId");
+}
+
 } // namespace Framework::C

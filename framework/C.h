@@ -15,6 +15,11 @@ using namespace ::C;
 // Build settings.
 std::string AdmobAppId();
 std::string ApplovinSdkKey();
+// The store-page link prefix ("SHARE_LINK") followed by the app's package identifier.
+std::string StorePageLink();
+
+// The name the game goes by where it is shared.
+inline constexpr const char* GameName = "Zorvanta";
 
 inline constexpr const char* androidAdConfigurationPath = "Ads/androidAdConfigurationData";
 inline constexpr const char* AdConfigurationKey = "AdConfigurationKey";

@@ -21,6 +21,15 @@ void merge(Engine::Json::Value& into, const std::string& text, const std::string
     }
 }
 
+template <typename Value, typename Read> Value readOr(const Value& fallback, Read read) {
+    try {
+        return read();
+    } catch (const std::exception& e) {
+        Engine::Log::error(std::string(e.what()) + "; using the default");
+        return fallback;
+    }
+}
+
 Engine::Json::Value& store() {
     static Engine::Json::Value settings = Engine::Json::Value::object();
     return settings;
@@ -77,6 +86,14 @@ double Settings::GetNumber(const std::string& key) {
     const auto& value = require(key);
     if (!value.is_number()) throw std::invalid_argument("setting " + key + " is not a number");
     return value.get<double>();
+}
+
+std::string Settings::GetStringOr(const std::string& key, const std::string& fallback) {
+    return readOr(fallback, [&] { return GetString(key); });
+}
+
+double Settings::GetNumberOr(const std::string& key, double fallback) {
+    return readOr(fallback, [&] { return GetNumber(key); });
 }
 
 } // namespace Framework

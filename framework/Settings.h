@@ -20,6 +20,9 @@ public:
     static std::string GetString(const std::string& key);
     static bool GetBool(const std::string& key);
     static double GetNumber(const std::string& key);
+    // As GetString and GetNumber, but a missing or mistyped setting is logged and gives fallback.
+    static std::string GetStringOr(const std::string& key, const std::string& fallback);
+    static double GetNumberOr(const std::string& key, double fallback);
     static bool Has(const std::string& key);
 
 private:

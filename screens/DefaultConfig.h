@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "framework/C.h"
 
 namespace C {
 
@@ -9,11 +9,9 @@ struct DefaultConfig {
     // The stage number after which the rating question is asked.
     static constexpr int StageNumberShowRating = 10;
     // Text handed to the share sheet.
-    static constexpr const char* GAME_NAME = "Zorvanta";
+    static constexpr const char* GAME_NAME = Framework::C::GameName;
     // Seconds between showing the loading indicator and showing an interstitial.
     static constexpr float LoadingTimeInSeconds = 1.5f;
-    // The store-page link prefix (a build setting) followed by the app's package identifier.
-    static std::string StorePageLink();
 };
 
 } // namespace C

@@ -12,6 +12,7 @@
 #include "progress/AutoSaveGameData.h"
 #include "progress/ProfileService.h"
 #include "services/G.h"
+#include "services/NotificationHelper.h"
 
 #include <functional>
 
@@ -43,9 +44,14 @@ void Entrance::RegisterStartupScene(Engine::App& app, std::function<void()> long
 }
 
 void Entrance::awake() {
+    addObjectInstances();
     StartRoutine(initAllServices());
     Engine::App::get().setTargetFrameRate(targetFrameRate);
     Engine::Input::setMultiTouchEnabled(false);
+}
+
+void Entrance::addObjectInstances() {
+    Engine::Node::create("NotificationHelper")->addComponent<NotificationHelper>();
 }
 
 void Entrance::start() {

@@ -38,6 +38,8 @@ protected:
     void start() override;
 
 private:
+    // The support objects that outlive every screen.
+    static void addObjectInstances();
     Engine::Routine initAllServices();
     Engine::Routine openFirstScene();
     static void registerAdEvents();

@@ -122,7 +122,10 @@ std::vector<UiTree::Entry> UiTree::collect() {
     });
     std::vector<Entry> all;
     for (auto& [layer, entries] : drawn)
-        all.insert(all.end(), entries.begin(), entries.end());
+        for (Entry& entry : entries) {
+            entry.layer = layer.canvas->sortingOrder;
+            all.push_back(entry);
+        }
     return all;
 }
 

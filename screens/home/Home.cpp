@@ -8,11 +8,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/C.h"
 #include "framework/DialogManager.h"
 #include "framework/Dialogs.h"
 #include "framework/SceneManager.h"
 #include "framework/Scenes.h"
 #include "progress/PreferenceHelper.h"
+#include "progress/StageModeExtension.h"
 #include "screens/DefaultConfig.h"
 #include "screens/theme/ThemeController.h"
 #include "screens/widgets/XButton.h"
@@ -75,8 +77,14 @@ void Home::showAnimations() {
     }
 }
 
+// The stored stage is played only where the level select would let the player pick it: after
+// the last stage of a mode below Master the stored mode is the next one, which may still be
+// locked. Otherwise the level select opens, on the stored mode's page.
 void Home::playGame() {
-    Framework::SceneManager::GetInstance()->GoToScene(C::Scenes::Gameplay);
+    const bool playable = Progress::StageModeExtension::IsPlayable(
+        PreferenceHelper::LastPlayMode(), PreferenceHelper::LastLevel(), PreferenceHelper::LastStageNumber());
+    Framework::SceneManager::GetInstance()->GoToScene(playable ? C::Scenes::Gameplay
+                                                               : C::Scenes::LevelSelect);
 }
 
 void Home::showLeaderboard() {
@@ -88,7 +96,7 @@ void Home::goToShop() {
 }
 
 void Home::rate() {
-    Engine::App::get().backend().openUrl(C::DefaultConfig::StorePageLink());
+    Engine::App::get().backend().openUrl(Framework::C::StorePageLink());
 }
 
 } // namespace Screens

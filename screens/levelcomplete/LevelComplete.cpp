@@ -8,6 +8,7 @@
 #include "engine/Node.h"
 #include "engine/Routine.h"
 #include "engine/Tweens.h"
+#include "framework/C.h"
 #include "framework/DialogManager.h"
 #include "framework/Dialogs.h"
 #include "framework/SceneManager.h"
@@ -24,6 +25,7 @@
 #include "screens/widgets/XButton.h"
 #include "screens/widgets/XText.h"
 #include "services/G.h"
+#include "services/NativeHelper.h"
 
 #include <typeinfo>
 
@@ -108,7 +110,7 @@ void LevelComplete::showRating() {
 
 void LevelComplete::rate() {
     if (auto* profile = G::ProfileService()) profile->SetNeedShowRating(false);
-    Engine::App::get().backend().openUrl(C::DefaultConfig::StorePageLink());
+    Engine::App::get().backend().openUrl(Framework::C::StorePageLink());
 }
 
 bool LevelComplete::needShowAds() const {
@@ -153,10 +155,8 @@ void LevelComplete::openLeaderBoard() {
     G::LeaderboardService().ShowLeaderboard();
 }
 
-// The desktop share sheet: the text and the store link go to the clipboard.
 void LevelComplete::shareGame() {
-    Engine::App::get().backend().setClipboard(std::string(C::DefaultConfig::GAME_NAME) + " " +
-                                              C::DefaultConfig::StorePageLink());
+    Services::NativeHelper::ShareGameWithText(C::DefaultConfig::GAME_NAME);
 }
 
 void LevelComplete::showInterstitialAds(C::AdsAction action) {

@@ -136,6 +136,15 @@ TEST(Program, AMissingFontIsAClearErrorAtStartUp) {
     EXPECT_NE(program.errors().find("/nonexistent/regular.ttf"), std::string::npos) << program.errors();
 }
 
+TEST(Program, ResourcesFromTheCommandLine) {
+    ProgramRun program("resources");
+    EXPECT_EQ(program.run("frames 2\nquit\n", std::string("--resources '") + ZORVANTA_RESOURCES + "'"), 0)
+        << program.errors();
+    // A folder given is the folder used: no other is tried in its place.
+    EXPECT_NE(program.run("quit\n", "--resources /nonexistent/resources"), 0);
+    EXPECT_NE(program.errors().find("/nonexistent/resources"), std::string::npos) << program.errors();
+}
+
 TEST(Program, WindowSizeFromTheCommandLine) {
     ProgramRun program("window");
     ASSERT_EQ(program.run("frames 2\nscreenshot small.png\nquit\n", "--window 360x640"), 0)
@@ -163,11 +172,12 @@ TEST(Program, TheFirstFrameShowsTheBackgroundAndTheTitle) {
 TEST(Program, HelpListsTheOptionsAndVersionPrintsIt) {
     ProgramRun program("help");
     ASSERT_EQ(program.run("", "--help"), 0) << program.errors();
-    for (const char* option : {"--data-dir", "--settings", "--video", "--fixed-step", "--seed", "--window",
-                               "--renderer", "--script", "--help", "--version", "state"})
-        EXPECT_NE(program.output().find(option), std::string::npos) << option;
+    for (const char* option : {"--data-dir", "--settings", "--resources", "--video", "--fixed-step", "--seed",
+                               "--window", "--renderer", "--script", "--help", "--version", "state",
+                               "notifications", "screenshot FILE", "key KEY"})
+        EXPECT_NE(program.printed().find(option), std::string::npos) << option;
     ASSERT_EQ(program.run("", "--version"), 0) << program.errors();
-    EXPECT_EQ(program.output().rfind("zorvanta ", 0), 0u) << program.output();
+    EXPECT_EQ(program.printed().rfind("zorvanta ", 0), 0u) << program.printed();
     EXPECT_NE(program.run("", "--renderer"), 0) << "an option without its value is an error";
 }
 

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -97,15 +95,6 @@ int whitePixelsOverCells(const Engine::PixelImage& image, const json& state) {
     return white;
 }
 
-std::string output(const std::string& command) {
-    std::array<char, 4096> buffer{};
-    std::string text;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    while (pipe && fgets(buffer.data(), buffer.size(), pipe.get()))
-        text += buffer.data();
-    return text;
-}
-
 TEST(Flow, FirstRunThroughTwoStagesTheLevelListAndBackHome) {
     Session s;
     json state = s.then("frames 60");
@@ -166,15 +155,54 @@ TEST(Flow, FirstRunThroughTwoStagesTheLevelListAndBackHome) {
         }
     }
 
-    const json stored =
-        Engine::Json::Parse(output(std::string("'") + ZORVANTA_BINARY + "' state --data-dir '" +
-                                   s.last().file("data").string() + "' 2>/dev/null"));
+    const json stored = Engine::Json::Parse(s.last().output("state"));
     const json& level1 = stored["modes"]["Beginner"]["levels"][0];
     EXPECT_EQ(level1["completedStages"], json::array({1, 3}));
     EXPECT_EQ(level1["unlockedMaxStage"], 6);
     EXPECT_EQ(stored["preferences"]["HintCount"], 12);
     EXPECT_TRUE(stored["profile"]["IsPlayTutorial"].get<bool>());
     EXPECT_EQ(stored["errors"], json::array());
+}
+
+bool showsText(const json& state, const std::string& text) {
+    return std::any_of(state["texts"].begin(), state["texts"].end(),
+                       [&](const json& t) { return t["text"] == text; });
+}
+
+// The online services as a player meets them: a finished stage raises the best the leaderboard
+// shows, and sharing puts the game's link on the clipboard and says so.
+TEST(Flow, TheLeaderboardShowsTheNewBestAndSharingCopiesTheLink) {
+    Session s;
+    json state = s.then("frames 60");
+    state = s.then(Session::tap(state, "PlayBt") + "\nwait 2");
+    const json complete = s.then(Session::solve(state) + "wait 2.5");
+    ASSERT_EQ(complete["dialogs"], json::array({"LevelComplete"}));
+
+    state = s.then(Session::tap(complete, "LeaderBoardBt") + "\nframes 10\nscreenshot board.png");
+    EXPECT_TRUE(showsText(state, "Leaderboard")) << state["texts"].dump();
+    EXPECT_TRUE(showsText(state, "1")) << "the stage just finished is the best";
+    {
+        // The panel covers the dialog: its dark face where the dialog's continue button was.
+        const auto shot = s.last().screenshot("board.png");
+        for (const json& b : complete["buttons"]) {
+            if (b["name"] == "ContinueBt") {
+                EXPECT_LT(colourIn(shot, b["rect"], 0.5f, 0.5f).distance({23, 28, 46}), 30);
+            }
+        }
+    }
+
+    ASSERT_TRUE(ProgramRun::tapOn(state, "LeaderboardCloseBt")) << state["buttons"].dump();
+
+    // Escape closes the panel, and only the panel.
+    state = s.then("key Escape\nframes 2\n" + Session::tap(complete, "ShareBt") +
+                   "\nframes 10\nstate share.json\nwait 2.5");
+    const json shared = s.last().state("share.json");
+    EXPECT_FALSE(showsText(shared, "Leaderboard")) << "closed";
+    EXPECT_TRUE(showsText(shared, "Link copied")) << shared["texts"].dump();
+    EXPECT_EQ(shared["clipboard"],
+              "Zorvanta\nhttps://play.google.com/store/apps/details?id=com.zorvanta.onestroke");
+    EXPECT_FALSE(showsText(state, "Link copied")) << "the notice goes after a moment";
+    EXPECT_EQ(state["dialogs"], json::array({"LevelComplete"}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/GameController.h"
 #include "engine/Resources.h"
+#include "framework/C.h"
 #include "framework/Dialogs.h"
 #include "progress/ProfileService.h"
 #include "screens/BackButton.h"
@@ -106,7 +107,7 @@ TEST_F(ScreensTest, YesToTheRatingStopsAskingAndOpensTheStorePage) {
     tap("YesButton");
     EXPECT_FALSE(G::ProfileService()->NeedShowRating());
     ASSERT_EQ(backend.openedUrls.size(), 1u);
-    EXPECT_EQ(backend.openedUrls[0], C::DefaultConfig::StorePageLink());
+    EXPECT_EQ(backend.openedUrls[0], Framework::C::StorePageLink());
     wait(0.6f);
     EXPECT_NE(topDialog<Screens::LevelComplete>(), nullptr);
 }
@@ -197,8 +198,12 @@ TEST_F(ScreensTest, TheBackButtonClosesOrPausesAndOnHomeDoesNothing) {
 }
 
 TEST_F(ScreensTest, AStageThatCannotBeLoadedShowsAMessageAndGoesBackToTheLevels) {
-    PreferenceHelper::SetLastLevel(1);
-    playStage(StageMode::Beginner, 9, 1);
+    const std::filesystem::path previousRoot = Engine::Resources::root();
+    std::filesystem::create_directories(folder / "resources" / "Levels");
+    std::ofstream(folder / "resources" / "Levels" / "Beginner_1_2") << "[[1, 2], [3";
+    Engine::Resources::setRoot(folder / "resources");
+    playStage(StageMode::Beginner, 1, 2);
+    Engine::Resources::setRoot(previousRoot);
     EXPECT_TRUE(find("StageError"));
     wait(2.5f);
     EXPECT_EQ(sceneName(), "LevelSelect");

@@ -181,6 +181,33 @@ TEST_F(SdlBackendTest, TextSitsWhereItsAlignmentSays) {
     EXPECT_GT(right.rows.back(), 130);
 }
 
+TEST_F(SdlBackendTest, AMeasuredTextIsWhereItsPixelsAreAndCountsItsLines) {
+    struct Case {
+        const char* text;
+        float boxWidth;
+        int lines;
+    };
+    for (const Case c : {Case{"Level 1 - 1", 190, 1}, Case{"You earned\n2 hints", 190, 2},
+                         Case{"a caption too long for its box", 120, 3}}) {
+        SCOPED_TRACE(c.text);
+        DrawCommand text =
+            DrawCommand::makeText(c.text, {100, 100}, {c.boxWidth, 160}, 20, TextAlign::Center);
+        text.color = Color::white();
+        const std::optional<TextExtent> extent = backend.measureText(text);
+        ASSERT_TRUE(extent);
+        EXPECT_EQ(extent->lines, c.lines);
+        const Ink drawn = ink(draw({text}));
+        ASSERT_FALSE(drawn.rows.empty());
+        // The drawn pixels lie in the measured box, which holds nothing but them (anti-aliased
+        // edges aside).
+        EXPECT_NEAR(extent->box.x, drawn.left, 2);
+        EXPECT_NEAR(extent->box.x + extent->box.w - 1, drawn.right, 2);
+        EXPECT_NEAR(extent->box.y, drawn.rows.front(), 2);
+        EXPECT_NEAR(extent->box.y + extent->box.h - 1, drawn.rows.back(), 2);
+    }
+    EXPECT_FALSE(backend.measureText(DrawCommand::makeText("", {100, 100}, {100, 100}, 20)));
+}
+
 TEST_F(SdlBackendTest, UnknownShapesAndEmptyTextsDrawNothing) {
     const PixelImage image = draw({DrawCommand::makeSprite("no_such_shape", {100, 100}, {80, 80}),
                                    DrawCommand::makeText("", {100, 100}, {100, 100}, 24, TextAlign::Center)});

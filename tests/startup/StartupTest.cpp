@@ -19,8 +19,10 @@
 #include "progress/ProfileService.h"
 #include "services/DataService.h"
 #include "services/G.h"
+#include "services/NotificationHelper.h"
 #include "services/NullAdsService.h"
 #include "services/NullLeaderboardService.h"
+#include "services/RemoteConfigService.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +60,7 @@ public:
         if (last == this) last = nullptr;
     }
 
+    void OnUpdateData(const Services::AdConfigurationData& data) override { updates.push_back(data); }
     void SetAutoLoadAndShowBanner(bool on) override { journal.push_back(on ? "banner on" : "banner off"); }
     void CheckAndReloadAds() override { journal.push_back("load ads"); }
     void AddBannerLeaveAppEvent(Services::AdEventHandler h) override { bannerLeaveApp.push_back(h); }
@@ -70,6 +73,7 @@ public:
 
     std::vector<Services::AdEventHandler> bannerLeaveApp, interstitialLeaveApp, reward, rewardedShowing,
         rewardedClosed;
+    std::vector<Services::AdConfigurationData> updates;
 };
 
 class FailingLeaderboard : public Services::NullLeaderboardService {
@@ -157,6 +161,12 @@ TEST_F(StartupTest, AnUnreadableProfileStillReachesHomeOnceAfterTracking) {
     ASSERT_NE(G::ProfileService(), nullptr);
     EXPECT_EQ(G::ProfileService()->StartGameCount(), 0) << "read as a fresh profile";
     EXPECT_FALSE(G::NeedShowAdsStart);
+
+    const auto& kept = app.keptScene().roots();
+    EXPECT_TRUE(std::any_of(kept.begin(), kept.end(), [](const auto& node) {
+        return node->name() == "NotificationHelper" &&
+               node->template getComponent<Services::NotificationHelper>();
+    })) << "the support objects outlive the start-up screen";
 
     EXPECT_EQ(app.targetFrameRate(), 30);
     app.input().report(1, {100, 100}, Engine::TouchPhase::Began);
@@ -247,6 +257,27 @@ TEST_F(StartupTest, AFailingServiceIsReplacedAndTheLaterOnesStillStart) {
     EXPECT_EQ(dynamic_cast<FailingLeaderboard*>(&G::LeaderboardService()), nullptr)
         << "replaced by the stand-in";
     EXPECT_FALSE(G::DataService().ShopItems().empty()) << "the data files were read";
+}
+
+// The remote configuration as the settings describe it, handing what it fetched to whichever
+// ads service start-up made, without start-up waiting for the fetch.
+TEST_F(StartupTest, FetchedAdIdsReachTheAdsServiceAfterHome) {
+    const auto remote = folder / "remote.json";
+    std::ofstream(remote) << R"({"admob_interstitial_id_android": "fetched-interstitial"})";
+    Framework::Settings::Set("RemoteConfigFile", remote.string());
+    Framework::Settings::Set("RemoteConfigLatencySeconds", 1.5);
+    G::Factories factories;
+    factories.AdsService = [] { return std::make_unique<RecordingAds>(); };
+    factories.RemoteConfigService = [] { return std::make_unique<Services::RemoteConfigService>(); };
+    G::SetFactories(factories);
+    startUp(1);
+    EXPECT_EQ(count("home"), 1);
+    ASSERT_NE(RecordingAds::last, nullptr);
+    EXPECT_TRUE(RecordingAds::last->updates.empty());
+    for (int i = 0; i < 30; ++i)
+        app.frame(frameTime);
+    ASSERT_EQ(RecordingAds::last->updates.size(), 1u);
+    EXPECT_EQ(RecordingAds::last->updates[0].Admob_Interstitial_AUID, "fetched-interstitial");
 }
 
 } // namespace

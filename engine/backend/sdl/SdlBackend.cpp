@@ -72,7 +72,16 @@ SdlBackend::SdlBackend(const SdlOptions& options) : _dummy(options.dummyVideo), 
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // SDL turns SIGINT and SIGTERM into its quit event, so they end the game through its own
+    // quit (stores flushed) like the window's close button; nothing may switch that off.
+    SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "0", SDL_HINT_OVERRIDE);
     if (_dummy) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    // The desktop matches a window to its launcher entry (name, icon, dock) by the window's X11
+    // class or Wayland app id; a value already in the environment wins.
+    if (!options.appId.empty()) {
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 0);
+        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 0);
+    }
     const std::string renderer =
         SdlRendererChoice::resolve(options.renderer, _dummy, SdlRendererChoice::gpuPresent());
     // Without this the software renderer's window surface is itself drawn through OpenGL.
@@ -85,6 +94,7 @@ SdlBackend::SdlBackend(const SdlOptions& options) : _dummy(options.dummyVideo), 
         _window = SDL_CreateWindow("Zorvanta", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!_window) failSdl("cannot open the window");
+        if (!options.icon.rgba.empty()) setIcon(options.icon);
         _renderer = createRenderer(_window, renderer);
         if (!_renderer && renderer != SdlRendererChoice::Software) {
             Log::warning("no " + renderer + " renderer (" + SDL_GetError() + "); drawing in software");
@@ -255,6 +265,19 @@ void SdlBackend::present() {
 
 void SdlBackend::invalidate() {
     _canvas->forget();
+}
+
+void SdlBackend::setIcon(const PixelImage& icon) {
+    // SDL keeps its own copy of the icon, so the surface only borrows the pixels.
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.rgba.data()), icon.width, icon.height,
+                                           32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::warning(std::string("no window icon: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(_window, surface);
+    SDL_FreeSurface(surface);
 }
 
 PixelImage SdlBackend::readPixels() const {

@@ -34,6 +34,7 @@ public:
     AudioDevice& audio() override;
     void openUrl(const std::string& url) override;
     void setClipboard(const std::string& text) override;
+    std::optional<TextExtent> measureText(const DrawCommand& text) override { return _text->measure(text); }
 
     void present();
     // The window lost what it showed (uncovered, or the renderer lost its textures): draw and
@@ -59,6 +60,7 @@ private:
     void draw(const DrawCommand& c);
     void drawRect(const DrawCommand& rect);
     void drawRegion(const DrawList& frame, const std::vector<SDL_Rect>& boxes, const SDL_Rect& region);
+    void setIcon(const PixelImage& icon);
 
     bool _dummy = false;
     float _dpi = 160;

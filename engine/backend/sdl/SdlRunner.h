@@ -41,13 +41,16 @@ public:
     void runFor(double seconds) override;
     void screenshot(const std::filesystem::path& file) override;
     void writeState(const std::filesystem::path& file) override;
+    Json::Value currentState() override;
     void setBackground(bool background) override;
+    void closeWindow() override;
     void quit() override { _app.quit(); }
     bool finished() const override { return _app.quitRequested(); }
 
 private:
     void pollEvents();
     void handleWindowEvent(const SDL_WindowEvent& event);
+    void handleKey(const SDL_KeyboardEvent& event);
     void setPaused(bool paused);
     void waitForNextFrame();
     Clock::duration framePeriod() const;

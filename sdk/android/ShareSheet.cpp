@@ -1,0 +1,49 @@
+#include "sdk/android/ShareSheet.h"
+
+#include "engine/App.h"
+#include "engine/Handle.h"
+#include "engine/Node.h"
+#include "engine/Screen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuilder.h"
+#include "sdk/overlay/Overlay.h"
+#include "sdk/overlay/OverlayPanel.h"
+
+namespace Sdk::Android {
+
+namespace {
+Engine::Handle<OverlayPanel>& shownNotice() {
+    static Engine::Handle<OverlayPanel> notice;
+    return notice;
+}
+
+Engine::Routine closeAfter(OverlayPanel* notice, float seconds) {
+    co_await Engine::WaitSeconds{seconds};
+    notice->Close();
+}
+
+// A toast low on the screen, clear of the dialogs' buttons.
+void showNotice() {
+    if (OverlayPanel* old = shownNotice().get()) old->Close();
+    const float w = float(Engine::Screen::width()), h = float(Engine::Screen::height());
+    OverlayPanel& notice = Overlay::OpenStrip(
+        "ShareNotice", Engine::Rect{w * 0.2f, h * 0.06f, w * 0.6f, h * 0.055f}, Engine::Color{0, 0, 0, 0});
+    auto* face =
+        Engine::Ui::UiBuilder::fill(notice.Content(), "NoticeFace").node().addComponent<Engine::Ui::Image>();
+    face->sprite = Engine::Sprite{"panel:40"};
+    face->setColor(Engine::Color{0.12f, 0.12f, 0.14f, 0.92f});
+    notice.AddText("NoticeText", ShareSheet::NoticeText, 44, {600, 90}, {0, 0}, Engine::Color::white());
+    notice.StartRoutine(closeAfter(&notice, ShareSheet::NoticeSeconds));
+    shownNotice() = notice.handle<OverlayPanel>();
+}
+} // namespace
+
+void ShareSheet::Share(const Request& request) {
+    std::string shared = request.Text;
+    if (!shared.empty() && !request.Url.empty()) shared += "\n";
+    Engine::App::get().backend().setClipboard(shared + request.Url);
+    showNotice();
+}
+
+} // namespace Sdk::Android

@@ -1,0 +1,108 @@
+#include "services/LocalNotificationService.h"
+
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "framework/C.h"
+#include "framework/Settings.h"
+#include "framework/XRandom.h"
+#include "sdk/android/AndroidJavaClass.h"
+#include "sdk/android/GamePlayer.h"
+
+#include <algorithm>
+
+namespace Services {
+
+namespace {
+void logFailure(const char* method, const std::exception& e) {
+    Engine::Log::error(std::string("notification: ") + method + " error: " + e.what());
+}
+} // namespace
+
+LocalNotificationService::LocalNotificationService()
+    : LocalNotificationService(Framework::Settings::GetString("NotificationBridgeClass")) {}
+
+LocalNotificationService::LocalNotificationService(std::string javaClassName)
+    : _javaClassName(std::move(javaClassName)) {}
+
+Engine::Routine LocalNotificationService::Initialize() {
+    return Initialize({});
+}
+
+// The slots are copied into the routine: it runs after the caller's list may be gone.
+Engine::Routine
+LocalNotificationService::Initialize(const std::vector<Data::LocalNotification>& localNotificationData) {
+    return initialize(localNotificationData);
+}
+
+Engine::Routine
+LocalNotificationService::initialize(std::vector<Data::LocalNotification> localNotificationData) {
+    _localNotificationData = std::move(localNotificationData);
+    for (size_t id = 0; id < _localNotificationData.size(); ++id)
+        if (_localNotificationData[id].Contents.empty())
+            Engine::Log::warning("notification: slot " + std::to_string(id) +
+                                 " has no messages; it is never scheduled");
+    _totalNotification = Engine::Preferences::instance().getInt(Framework::C::TotalNotificationKey, 0);
+    using Sdk::Android::GamePlayer;
+    _activityContext = Sdk::Android::AndroidJavaClass(GamePlayer::ClassName)
+                           .GetStatic<Sdk::Android::AndroidJavaObject>(GamePlayer::CurrentActivityField);
+    _isInited = true;
+    co_await Engine::WaitEndOfFrame{};
+}
+
+void LocalNotificationService::SetupAllNotifications() {
+    if (!_isInited) return;
+    clearAllBadges();
+    // The highest id + 1 the bridge confirmed: a slot that failed, even the last one, does not
+    // hide the ones scheduled before it from the next cancel.
+    int scheduled = 0;
+    for (size_t id = 0; id < _localNotificationData.size(); ++id) {
+        const auto& slot = _localNotificationData[id];
+        if (slot.Contents.empty()) continue;
+        const auto& message = slot.Contents[Framework::XRandom::Range(0, int(slot.Contents.size()))];
+        scheduled = std::max(scheduled, setNotification(int(id), message, slot));
+    }
+    // Flushed at once: the app may be killed in the background, and the next run must still know
+    // what to cancel.
+    auto& store = Engine::Preferences::instance();
+    store.setInt(Framework::C::TotalNotificationKey, scheduled);
+    store.flush();
+}
+
+void LocalNotificationService::CancelAllNotifications() {
+    if (!_isInited) return;
+    _totalNotification = Engine::Preferences::instance().getInt(Framework::C::TotalNotificationKey, 0);
+    for (int id = 0; id < _totalNotification; ++id)
+        cancelPendingNotification(id);
+}
+
+int LocalNotificationService::setNotification(int id, const std::string& message,
+                                              const Data::LocalNotification& slot) const {
+    try {
+        return Sdk::Android::AndroidJavaClass(_javaClassName)
+            .CallStatic<int>("SetNotification", _activityContext, id, Framework::C::LocalNotificationTitle,
+                             message, slot.DayOfWeek, slot.Hour, slot.Minute);
+    } catch (const std::exception& e) {
+        logFailure("SetNotification", e);
+        return 0;
+    }
+}
+
+void LocalNotificationService::cancelPendingNotification(int id) const {
+    try {
+        Sdk::Android::AndroidJavaClass(_javaClassName)
+            .CallStatic("CancelPendingNotification", _activityContext, id);
+    } catch (const std::exception& e) {
+        logFailure("CancelPendingNotification", e);
+    }
+}
+
+// A failure here is logged as a failed cancel, as it always has been.
+void LocalNotificationService::clearAllBadges() const {
+    try {
+        Sdk::Android::AndroidJavaClass(_javaClassName).CallStatic("ClearAllBadges", _activityContext);
+    } catch (const std::exception& e) {
+        logFailure("CancelPendingNotification", e);
+    }
+}
+
+} // namespace Services

@@ -1,0 +1,33 @@
+#include "ServicesFixture.h"
+
+#include "engine/script/StateReport.h"
+#include "services/NativeHelper.h"
+
+namespace {
+
+using ShareTest = ServicesTest;
+
+long noticesShown(Engine::App& app) {
+    const auto texts = Engine::StateReport::collect(app)["texts"];
+    return std::count_if(texts.begin(), texts.end(),
+                         [](const auto& t) { return t["text"] == "Link copied"; });
+}
+
+TEST_F(ShareTest, SharingCopiesTheTextAndTheStoreLinkAndSaysSoForAMoment) {
+    Services::NativeHelper::ShareGameWithText("Zorvanta");
+    wait(0.1f);
+    EXPECT_EQ(backend.clipboard,
+              "Zorvanta\nhttps://play.google.com/store/apps/details?id=com.zorvanta.onestroke");
+    EXPECT_EQ(noticesShown(app), 1);
+
+    wait(1);
+    Services::NativeHelper::ShareGameWithText("Zorvanta");
+    wait(0.1f);
+    EXPECT_EQ(noticesShown(app), 1) << "a second share replaces the notice";
+    wait(1.4f);
+    EXPECT_EQ(noticesShown(app), 1) << "and its time starts again";
+    wait(0.6f);
+    EXPECT_EQ(noticesShown(app), 0);
+}
+
+} // namespace
