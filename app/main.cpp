@@ -5,17 +5,20 @@
 #include "app/NotificationList.h"
 #include "app/ResourceFolder.h"
 
+#include "ads/AdsService.h"
+#include "ads/applovin/ApplovinAdsService.h"
+
 #include "engine/App.h"
-#include "engine/AudioClips.h"
 #include "engine/DataFolder.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/Node.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlRunner.h"
 #include "engine/script/Script.h"
-#include "engine/synth/SoundBank.h"
+#include "engine/synth/SoundBaker.h"
 #include "framework/Settings.h"
 #include "framework/XRandom.h"
 #include "progress/KeySettings.h"
@@ -79,14 +82,23 @@ int printState(const CommandLine& cl) {
 }
 
 // The real services; G falls back to do-nothing ones for any that cannot be made or started.
+// The ads service lives above services/, so it comes in here, and so does the AppLovin object
+// that start-up makes before the services.
 Services::G::Factories realServices() {
     Services::G::Factories factories;
+    factories.AdsService = [] { return std::make_unique<Ads::AdsService>(); };
     factories.RemoteConfigService = [] { return std::make_unique<Services::RemoteConfigService>(); };
     factories.LocalNotificationService = [] {
         return std::make_unique<Services::LocalNotificationService>();
     };
     factories.LeaderboardService = [] { return std::make_unique<Services::GoogleLeaderboardService>(); };
     return factories;
+}
+
+void addSupportObjects() {
+    Services::Entrance::AddObjectInstance([] {
+        Engine::Node::create(Ads::ApplovinAdsService::ReceiverName)->addComponent<Ads::ApplovinAdsService>();
+    });
 }
 
 int printNotifications(const CommandLine& cl) {
@@ -105,6 +117,8 @@ Engine::SdlOptions backendOptions(const CommandLine& cl) {
     options.fontBoldPath = Framework::Settings::GetString("FontBoldPath");
     options.defaultDpi = float(Framework::Settings::GetNumber("DefaultDpi"));
     options.icon = Screens::GameMark::Icon(kWindowIconSize);
+    options.appId = ZORVANTA_APP_ID;
+    options.renderer = cl.renderer.empty() ? Framework::Settings::GetString("Renderer") : cl.renderer;
     return options;
 }
 
@@ -116,20 +130,27 @@ int play(const CommandLine& cl, Engine::SdlRunner::Clock::time_point start) {
     Engine::DataFolder::set(dataFolder(cl));
     if (cl.seed) Framework::XRandom::Seed(*cl.seed);
     Engine::Preferences::instance().open(Engine::DataFolder::path() / kStoreFile);
+    // The sounds are made on a thread of their own from here on, while the window opens (much
+    // of which is waiting on the display).
+    Engine::SoundBaker sounds(Engine::SoundBank::recipes());
+    sounds.start();
     Engine::SdlBackend backend(backendOptions(cl));
-    for (auto& clip : Engine::SoundBank::makeGameClips())
-        Engine::AudioClips::add(std::move(clip));
     Engine::App app(backend);
     Engine::SdlRunner runner(backend, app, cl.fixedStep, start);
     Screens::RegisterAll(app);
     Services::G::SetFactories(realServices());
-    Services::Entrance::RegisterStartupScene(app, &Screens::CreateLongLivedObjects);
+    addSupportObjects();
+    Services::Entrance::RegisterStartupScene(app, &Screens::CreateStartupScreen);
     runner.setBackHandler(&Screens::BackButton::Press);
     app.loadScene(Services::Entrance::SceneName);
+    // The window shows the start-up screen before anything is waited for.
+    runner.step();
     if (cl.script.empty())
         runner.run();
     else
         runner.runScript(script);
+    // The services go while the app still runs: they detach from the SDKs and objects they use.
+    Services::G::Reset();
     // The game flushes at quit (AutoSaveGameData); this catches anything written after.
     Engine::Preferences::instance().flush();
     return 0;
@@ -148,6 +169,12 @@ int main(int argc, char** argv) {
     }
     try {
         switch (cl.command) {
+        case CommandLine::Command::Help:
+            std::cout << CommandLine::help();
+            return 0;
+        case CommandLine::Command::Version:
+            std::cout << "zorvanta " << ZORVANTA_VERSION << '\n';
+            return 0;
         case CommandLine::Command::State:
             return printState(cl);
         case CommandLine::Command::Notifications:

@@ -6,21 +6,56 @@
 #include "engine/ui/Canvas.h"
 #include "progress/GameConfig.h"
 
+#include <algorithm>
+
 namespace Core {
+
+namespace {
+Engine::Vec2 screenSize() {
+    return {static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height())};
+}
+
+// The visible height for which the band's rows fill the view between the margins, given as
+// fractions of the view; margins that leave next to nothing are capped.
+float bandViewHeight(float bottom, float top) {
+    return C::GameConfig::MaxPanel.y / std::max(1 - bottom - top, 0.05f);
+}
+} // namespace
 
 GameCamera::GameCamera(Layout layout)
     : _camera(Engine::handleOf(layout.camera)), _canvasScaler(Engine::handleOf(layout.canvasScaler)) {}
 
+GameCamera::Margins GameCamera::DefaultMargins() const {
+    const float refW = _canvasScaler ? _canvasScaler->referenceResolution.x : 1080.f;
+    return {BottomMargin, screenSize().x / refW * TopMargin};
+}
+
+GameCamera::Margins GameCamera::margins() const {
+    return _margins.value_or(DefaultMargins());
+}
+
+void GameCamera::SetMargins(Margins margins) {
+    if (_margins == margins) return;
+    _margins = margins;
+    if (_matrixPanel) SetCameraView(*_matrixPanel);
+}
+
+float GameCamera::ViewHeight(Engine::Vec2 screen, Margins margins) {
+    const float h = bandViewHeight(margins.bottom / screen.y, margins.top / screen.y);
+    return std::max(h, C::GameConfig::MaxPanel.x * screen.y / screen.x);
+}
+
 void GameCamera::SetCameraView(Engine::Vec2 matrixPanel) {
+    _matrixPanel = matrixPanel;
     Engine::Camera* camera = _camera.get();
     if (!camera) return;
     const Engine::Vec2 maxPanel = C::GameConfig::MaxPanel;
     const auto w = static_cast<float>(Engine::Screen::width());
-    const float refW = _canvasScaler ? _canvasScaler->referenceResolution.x : 1080.f;
+    const Margins m = margins();
 
-    const float b = camera->screenToViewportPoint({w, BottomMargin, 0}).y;
-    const float t = camera->screenToViewportPoint({w, w / refW * TopMargin, 0}).y;
-    const float h = maxPanel.y / (1 - b - t);
+    const float b = camera->screenToViewportPoint({w, m.bottom, 0}).y;
+    const float t = camera->screenToViewportPoint({w, m.top, 0}).y;
+    const float h = bandViewHeight(b, t);
     camera->orthographicSize = h * 0.5f;
 
     Engine::Node& node = camera->node();
@@ -29,6 +64,12 @@ void GameCamera::SetCameraView(Engine::Vec2 matrixPanel) {
         {matrixPanel.x * 0.5f - 0.5f, h * 0.5f - b * h - 0.5f - (maxPanel.y - matrixPanel.y) * 0.5f, z});
 
     if (maxPanel.x > h * camera->aspect()) camera->orthographicSize = maxPanel.x / camera->aspect() * 0.5f;
+}
+
+Engine::Rect GameCamera::Frame() const {
+    const Engine::Vec2 maxPanel = C::GameConfig::MaxPanel;
+    const Engine::Vec2 grid = _matrixPanel.value_or(maxPanel);
+    return {(grid.x - maxPanel.x) * 0.5f - 0.5f, (grid.y - maxPanel.y) * 0.5f - 0.5f, maxPanel.x, maxPanel.y};
 }
 
 } // namespace Core

@@ -2,7 +2,10 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Rect.h"
 #include "engine/Vec2.h"
+
+#include <optional>
 
 namespace Engine {
 class Camera;
@@ -24,9 +27,16 @@ public:
         Engine::Ui::Canvas* canvasScaler = nullptr;
     };
 
-    // Screen pixels kept free below the band.
+    // Screen pixels kept free below and above the eight-row band.
+    struct Margins {
+        float bottom = 0;
+        float top = 0;
+        bool operator==(const Margins&) const = default;
+    };
+
+    // Screen pixels kept free below the band, until the screen gives margins of its own.
     static constexpr float BottomMargin = 50;
-    // Reference pixels of the UI layout kept free above it.
+    // Reference pixels of the UI layout kept free above it, likewise.
     static constexpr float TopMargin = 48;
 
     explicit GameCamera(Layout layout);
@@ -34,9 +44,24 @@ public:
     // matrixPanel: the grid's (columns, rows).
     void SetCameraView(Engine::Vec2 matrixPanel);
 
+    // The margins of a screen that gives none (see BottomMargin and TopMargin).
+    Margins DefaultMargins() const;
+    // Keeps what the screen draws over the world (its captions and buttons) off the band, and
+    // fits the current stage again.
+    void SetMargins(Margins margins);
+    // The visible height, in world units, of a screen fitted with these margins.
+    static float ViewHeight(Engine::Vec2 screen, Margins margins);
+
+    // The world rectangle every stage is framed in: six by eight cells around the current grid.
+    Engine::Rect Frame() const;
+
 private:
+    Margins margins() const;
+
     Engine::Handle<Engine::Camera> _camera;
     Engine::Handle<Engine::Ui::Canvas> _canvasScaler;
+    std::optional<Margins> _margins;
+    std::optional<Engine::Vec2> _matrixPanel;
 };
 
 } // namespace Core

@@ -359,6 +359,14 @@ void GameController::addStateReporter() {
                              {"rect", Engine::StateReport::topLeftRect(rect, height)}});
         }
         state["cells"] = std::move(cells);
+        if (const GameCamera* fitted = controller->_gameCamera.get()) {
+            // The frame kept for the largest stage: what the HUD must leave free.
+            const Engine::Rect frame = fitted->Frame();
+            const Engine::Vec3 low = camera->worldToScreenPoint({frame.x, frame.y, 0});
+            const Engine::Vec3 high = camera->worldToScreenPoint({frame.x + frame.w, frame.y + frame.h, 0});
+            state["grid"] = {{"frame", Engine::StateReport::topLeftRect(
+                                           {low.x, low.y, high.x - low.x, high.y - low.y}, height)}};
+        }
     });
 }
 

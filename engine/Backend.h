@@ -2,8 +2,10 @@
 
 #include "engine/AudioDevice.h"
 #include "engine/DrawList.h"
+#include "engine/TextExtent.h"
 #include "engine/Vec2.h"
 
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -21,6 +23,8 @@ public:
     virtual void openUrl(const std::string& url) = 0;
     virtual void setClipboard(const std::string& text) = 0;
     virtual bool isNetworkReachable() const { return true; }
+    // Where a text command would be drawn; none when the backend does not lay text out.
+    virtual std::optional<TextExtent> measureText(const DrawCommand&) { return std::nullopt; }
 };
 
 } // namespace Engine

@@ -52,7 +52,7 @@ void drawWorld(App& app, DrawList& list) {
     }
 }
 
-DrawCommand uiCommand(const Ui::UiTree::Entry& entry, const Ui::RectTransform& rt) {
+DrawCommand placedCommand(const Ui::UiTree::Entry& entry, const Ui::RectTransform& rt) {
     const Node& node = rt.node();
     const Rect r = rt.rect();
     const Vec2 scale = node.lossyScale();
@@ -76,40 +76,39 @@ void fitAspect(DrawCommand& cmd, Vec2 native) {
     cmd.size = {native.x * k, native.y * k};
 }
 
-void drawUi(DrawList& list) {
-    for (const auto& entry : Ui::UiTree::collect()) {
-        auto* rt = entry.graphic->node().getComponent<Ui::RectTransform>();
-        if (!rt || entry.alpha <= 0) continue;
-        DrawCommand cmd = uiCommand(entry, *rt);
-        if (cmd.color.a <= 0) continue;
-        if (auto* image = dynamic_cast<Ui::Image*>(entry.graphic)) {
-            if (image->invisible) continue;
-            if (!image->sprite.empty()) {
-                cmd.kind = DrawCommand::Kind::Sprite;
-                cmd.shape = image->sprite.shape;
-                if (image->preserveAspect) fitAspect(cmd, image->sprite.nativeSize);
-            }
-        } else if (auto* text = dynamic_cast<Ui::Text*>(entry.graphic)) {
-            if (text->text.empty()) continue;
-            cmd.kind = DrawCommand::Kind::Text;
-            cmd.text = text->text;
-            cmd.fontSize = text->fontSize * rt->node().lossyScale().y;
-            cmd.bold = text->bold;
-            cmd.align = text->align;
-        } else {
-            continue;
-        }
-        list.commands.push_back(std::move(cmd));
-    }
-}
-
 } // namespace
+
+std::optional<DrawCommand> Renderer::uiCommand(const Ui::UiTree::Entry& entry) {
+    auto* rt = entry.graphic->node().getComponent<Ui::RectTransform>();
+    if (!rt || entry.alpha <= 0) return std::nullopt;
+    DrawCommand cmd = placedCommand(entry, *rt);
+    if (cmd.color.a <= 0) return std::nullopt;
+    if (auto* image = dynamic_cast<Ui::Image*>(entry.graphic)) {
+        if (image->invisible) return std::nullopt;
+        if (!image->sprite.empty()) {
+            cmd.kind = DrawCommand::Kind::Sprite;
+            cmd.shape = image->sprite.shape;
+            if (image->preserveAspect) fitAspect(cmd, image->sprite.nativeSize);
+        }
+    } else if (auto* text = dynamic_cast<Ui::Text*>(entry.graphic)) {
+        if (text->text.empty()) return std::nullopt;
+        cmd.kind = DrawCommand::Kind::Text;
+        cmd.text = text->text;
+        cmd.fontSize = text->fontSize * rt->node().lossyScale().y;
+        cmd.bold = text->bold;
+        cmd.align = text->align;
+    } else {
+        return std::nullopt;
+    }
+    return cmd;
+}
 
 DrawList Renderer::build(App& app) {
     DrawList list;
     list.commands.reserve(256);
     drawWorld(app, list);
-    drawUi(list);
+    for (const auto& entry : Ui::UiTree::collect())
+        if (std::optional<DrawCommand> cmd = uiCommand(entry)) list.commands.push_back(std::move(*cmd));
     return list;
 }
 

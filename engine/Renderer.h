@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/DrawList.h"
+#include "engine/ui/UiTree.h"
+
+#include <optional>
 
 namespace Engine {
 
@@ -11,6 +14,8 @@ class App;
 class Renderer {
 public:
     static DrawList build(App& app);
+    // How one UI graphic is drawn; none when it draws nothing.
+    static std::optional<DrawCommand> uiCommand(const Ui::UiTree::Entry& entry);
 };
 
 } // namespace Engine

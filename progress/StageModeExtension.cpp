@@ -109,6 +109,17 @@ bool StageModeExtension::IsReleased(StageMode stageMode) {
     }
 }
 
+bool StageModeExtension::IsPlayable(StageMode stageMode, int level, int stageNumber) {
+    if (stageMode < StageMode::Beginner || stageMode > StageMode::Master || level < 1 ||
+        level > C::GameConfig::LevelCount || stageNumber < 1 || stageNumber > C::GameConfig::MaxStage)
+        return false;
+    if (!IsReleased(stageMode)) return false;
+    if (stageNumber <= GetUnlockedMaxStage(stageMode, level)) return true;
+    const std::vector<bool> complete = GetCompleteState(stageMode, level);
+    return static_cast<size_t>(stageNumber) <= complete.size() &&
+           complete[static_cast<size_t>(stageNumber - 1)];
+}
+
 void StageModeExtension::releaseNextMode(StageMode stageMode) {
     struct Release {
         bool (*released)();

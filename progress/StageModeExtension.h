@@ -26,6 +26,9 @@ public:
     static int GetCompleteCountSummary(StageMode stageMode);
     // Whether the mode can be played: Beginner always, the others once released.
     static bool IsReleased(StageMode stageMode);
+    // Whether the level select lets the player pick this stage: its mode is released and the
+    // stage is unlocked or complete. An address outside the game is not playable.
+    static bool IsPlayable(StageMode stageMode, int level, int stageNumber);
 
     // Marks the stage complete (one hint the first time), unlocks three stages ahead, recounts,
     // releases the next mode at 250 completions, and flushes the store so the completion

@@ -14,6 +14,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "framework/DialogController.h"
 #include "framework/FadeDialogTransition2.h"
+#include "screens/levelselect/StarPanel.h"
 #include "screens/theme/ThemeController.h"
 #include "screens/widgets/XButton.h"
 #include "screens/widgets/XText.h"
@@ -98,7 +99,8 @@ Color ThemePaint::ColorOf(Role role) {
 void ThemePaint::start() {
     paint();
     if (auto* themes = ThemeController::Instance())
-        _subscription = themes->OnChangeTheme.add([this] { paint(); });
+        _subscription =
+            themes->OnChangeTheme.add(Engine::whileAlive(*this, [](ThemePaint& self) { self.paint(); }));
 }
 
 void ThemePaint::onDestroy() {
@@ -251,6 +253,26 @@ XText& xtext(Node& parent, const std::string& name, const std::string& value, fl
     return *x;
 }
 
+StarPanel& starPanel(Node& parent, const std::string& name, float iconSize, float fontSize,
+                     ThemePaint::Role textRole, const Color* fixedColor) {
+    auto& rt = Ui::rect(parent, name, {iconSize * 5, iconSize});
+    auto* panel = rt.node().addComponent<StarPanel>();
+    auto& star = icon(rt.node(), "Star", "star", iconSize, Gold);
+    place(rectOf(star), {0, 0.5f}, {0, 0});
+    // Room for the widest count ("500/500") after a gap of a third of a star.
+    const float gap = iconSize / 3;
+    Text& count = caption(rt.node(), "Count", "0/0", fontSize, {iconSize * 4 - gap, iconSize}, Ink, true,
+                          Engine::TextAlign::Left);
+    place(rectOf(count), {0, 0.5f}, {iconSize + gap, 0});
+    if (fixedColor)
+        count.setColor(*fixedColor);
+    else
+        paint(count, textRole);
+    panel->Text = count.node().addComponent<XText>(&count);
+    panel->_image = &star;
+    return *panel;
+}
+
 DialogFrame dialogFrame(Node& root, Framework::DialogController& dialog, Vec2 panelSize, Vec2 position) {
     DialogFrame frame;
     frame.backdrop = &backdrop(root, "Backdrop", Dim);
@@ -259,6 +281,7 @@ DialogFrame dialogFrame(Node& root, Framework::DialogController& dialog, Vec2 pa
     frame.panel = &panel(root, "Panel", panelSize, Paper, 64, {0.5f, 0.5f}, position);
     paint(*frame.panel, ThemePaint::Role::Panel);
     frame.panel->node().addComponent<Engine::Ui::RectMask>();
+    frame.content = &Ui::rect(frame.panel->node(), "Content", panelSize).node();
     auto* transition = root.addComponent<Framework::FadeDialogTransition2>(
         *group, *frame.panel->node().getComponent<RectTransform>());
     dialog.Bind(transition);

@@ -23,6 +23,7 @@ class DialogController;
 
 namespace Screens {
 
+class StarPanel;
 class XButton;
 class XText;
 class XToggle;
@@ -153,14 +154,22 @@ XToggle& xtoggle(Engine::Node& parent, const std::string& name, Engine::Vec2 siz
 XText& xtext(Engine::Node& parent, const std::string& name, const std::string& value, float fontSize,
              Engine::Vec2 size, ThemePaint::Role role, bool bold = false,
              Engine::TextAlign align = Engine::TextAlign::Center);
+// A star and its "{0}/{1}" count beside it, in a rect five stars wide: the star at the left
+// edge, the count left-aligned after it. The count follows the theme unless a fixed colour is
+// given (on the coloured level panels).
+StarPanel& starPanel(Engine::Node& parent, const std::string& name, float iconSize, float fontSize,
+                     ThemePaint::Role textRole, const Engine::Color* fixedColor = nullptr);
 // Makes a picture or text follow the theme.
 void paint(Engine::Component& graphic, ThemePaint::Role role, float alpha = 1);
 
 // A dialog's frame under its root: a dimmed backdrop that catches every touch and a rounded
-// panel that clips its content, bound to the dialog as its unfolding open/close animation.
+// panel that clips its content, bound to the dialog as its unfolding open/close animation. The
+// dialog's parts go under content, which keeps the panel's full size while the panel unfolds:
+// they stay where they belong and the growing panel uncovers them.
 struct DialogFrame {
     Engine::Ui::Image* backdrop = nullptr;
     Engine::Ui::Image* panel = nullptr;
+    Engine::Node* content = nullptr;
 };
 DialogFrame dialogFrame(Engine::Node& root, Framework::DialogController& dialog, Engine::Vec2 panelSize,
                         Engine::Vec2 position = {0, 0});

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class App;
@@ -25,18 +26,28 @@ public:
 
     static constexpr const char* SceneName = "Startup";
     // Registers the start-up scene under SceneName: the scene and dialog managers, the objects
-    // that longLivedObjects makes (the screens' sound manager and theme controller: they are
-    // supplied from above, since services may not reach the screens), the saver and the Entrance
-    // with the tracking switches of the build settings. Load it as the program's first scene.
+    // that longLivedObjects makes (the screens' sound manager and theme controller, and what the
+    // start-up screen shows: they are supplied from above, since services may not reach the
+    // screens), the saver and the Entrance with the tracking switches of the build settings.
+    // Load it as the program's first scene.
     static void RegisterStartupScene(Engine::App& app, std::function<void()> longLivedObjects);
 
     explicit Entrance(SuperData superData) : _superData(std::move(superData)) {}
+
+    // Makes one support object that lives across screen changes ("ApplovinAdsService"). The
+    // makers of objects whose classes live above this folder are handed in by the program; they
+    // run when the start-up object is created, before the services start, beside the ones made
+    // here ("NotificationHelper").
+    using ObjectInstance = std::function<void()>;
+    static void AddObjectInstance(ObjectInstance make) { objectInstances().push_back(std::move(make)); }
+    static void ClearObjectInstances() { objectInstances().clear(); }
 
 protected:
     void awake() override;
     void start() override;
 
 private:
+    static std::vector<ObjectInstance>& objectInstances();
     // The support objects that outlive every screen.
     static void addObjectInstances();
     Engine::Routine initAllServices();

@@ -53,13 +53,25 @@ std::string trim(const std::string& s) {
     return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
 }
 
+constexpr const char* CellPrefix = "cell:";
+
+// A named target: a button's layout name, or cell:N with N a whole number from 1.
+std::string targetOf(const std::string& word, int line, const std::string& text) {
+    if (word.rfind(CellPrefix, 0) != 0) return word;
+    double order = 0;
+    if (!number(word.substr(std::string(CellPrefix).size()), order) || order < 1 ||
+        order != std::floor(order))
+        throw ScriptError(line, text, "a cell is cell:N with N its number in the solution, from 1");
+    return word;
+}
+
 ScriptCommand parseLine(const std::string& text, int line) {
     std::istringstream in(text);
     std::string word;
     in >> word;
     const auto found = syntax().find(word);
     if (found == syntax().end()) throw ScriptError(line, text, "unknown command \"" + word + "\"");
-    ScriptCommand command{found->second.kind, {}, 0, 0, "", line, text};
+    ScriptCommand command{found->second.kind, {}, 0, 0, "", line, text, ""};
     std::vector<std::string> args;
     for (std::string arg; in >> arg;)
         args.push_back(arg);
@@ -72,7 +84,11 @@ ScriptCommand parseLine(const std::string& text, int line) {
         expect(0, "no arguments");
         break;
     case Argument::Point:
-        expect(2, "two coordinates X Y");
+        if (args.size() == 1 && !number(args[0], a)) {
+            command.target = targetOf(args[0], line, text);
+            break;
+        }
+        expect(2, "two coordinates X Y, a button name or cell:N");
         if (!number(args[0], a) || !number(args[1], b) || a < 0 || b < 0)
             throw ScriptError(line, text, "coordinates must be numbers of pixels from the top-left");
         command.point = {float(a), float(b)};
@@ -101,21 +117,52 @@ ScriptCommand parseLine(const std::string& text, int line) {
     return command;
 }
 
+Vec2 centreOf(const Json::Value& rect) {
+    return {rect[0].get<float>() + rect[2].get<float>() / 2, rect[1].get<float>() + rect[3].get<float>() / 2};
+}
+
+// Where a named target is shown now. Of buttons sharing a name, the front-most one: the one a
+// finger there would reach.
+const Json::Value& listOf(const Json::Value& state, const char* key) {
+    static const Json::Value none = Json::Value::array();
+    return state.contains(key) ? state[key] : none;
+}
+
+Vec2 locate(const Json::Value& state, const std::string& target) {
+    if (target.rfind(CellPrefix, 0) == 0) {
+        const int order = std::stoi(target.substr(std::string(CellPrefix).size()));
+        for (const auto& cell : listOf(state, "cells"))
+            if (cell.value("order", 0) == order) return centreOf(cell["rect"]);
+        throw std::runtime_error("no cell " + std::to_string(order) + " is shown");
+    }
+    const Json::Value* found = nullptr;
+    for (const auto& button : listOf(state, "buttons"))
+        if (button.value("name", "") == target) found = &button;
+    if (!found) throw std::runtime_error("no button \"" + target + "\" is shown");
+    return centreOf((*found)["rect"]);
+}
+
+Vec2 pointOf(const ScriptCommand& c, ScriptHost& host) {
+    return c.target.empty() ? c.point : locate(host.currentState(), c.target);
+}
+
 void perform(const ScriptCommand& c, ScriptHost& host) {
     switch (c.kind) {
-    case Kind::Tap:
-        host.touch(c.point, TouchPhase::Began);
+    case Kind::Tap: {
+        const Vec2 at = pointOf(c, host);
+        host.touch(at, TouchPhase::Began);
         host.runFrames(1);
-        host.touch(c.point, TouchPhase::Ended);
+        host.touch(at, TouchPhase::Ended);
         host.runFrames(1);
         break;
+    }
     case Kind::Down:
     case Kind::Move:
     case Kind::Up: {
         const TouchPhase phase = c.kind == Kind::Down   ? TouchPhase::Began
                                  : c.kind == Kind::Move ? TouchPhase::Moved
                                                         : TouchPhase::Ended;
-        host.touch(c.point, phase);
+        host.touch(pointOf(c, host), phase);
         host.runFrames(1);
         break;
     }
@@ -149,6 +196,18 @@ void perform(const ScriptCommand& c, ScriptHost& host) {
 }
 
 } // namespace
+
+std::string Script::usage(size_t indent) {
+    std::string text;
+    for (const auto& [name, rule] : syntax()) {
+        static const std::map<Argument, const char*> takes = {
+            {Argument::None, ""},     {Argument::Point, " X Y | NAME | cell:N"},
+            {Argument::Word, " KEY"}, {Argument::Seconds, " SECONDS"},
+            {Argument::Frames, " N"}, {Argument::Path, " FILE"}};
+        text += std::string(indent, ' ') + name + takes.at(rule.argument) + "\n";
+    }
+    return text;
+}
 
 std::vector<ScriptCommand> Script::parse(std::istream& in) {
     std::vector<ScriptCommand> commands;

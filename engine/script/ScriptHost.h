@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Json.h"
 #include "engine/Touch.h"
 #include "engine/Vec2.h"
 #include "engine/script/ScriptCommand.h"
@@ -22,6 +23,8 @@ public:
     virtual void runFor(double seconds) = 0;
     virtual void screenshot(const std::filesystem::path& file) = 0;
     virtual void writeState(const std::filesystem::path& file) = 0;
+    // What a state file would hold now; named targets are looked up in it.
+    virtual Json::Value currentState() = 0;
     virtual void setBackground(bool background) = 0;
     // The window's close button, as the window system reports it.
     virtual void closeWindow() = 0;

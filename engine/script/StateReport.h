@@ -13,7 +13,12 @@ class App;
 
 // What a script's `state` command writes. The engine fills in what it knows: frame, time,
 // screen size, the active scene, every visible button and toggle (node name, enabled, on-screen
-// rectangle) and every visible text. The parts of the game add their own facts (dialogs, the
+// rectangle), every visible text (its layout rectangle, the rectangle of the "panel" it is drawn
+// on if any, and, where the backend lays text out, "ink": the box its pixels take, and "lines":
+// how many lines) and every visible icon (a
+// picture other than a panel: node name, art, drawn rectangle), each with the "layer" it is
+// drawn in (its canvas's sorting order). What an opaque panel drawn later covers whole is not
+// visible. The parts of the game add their own facts (dialogs, the
 // game controller's state, cells, hint count...) through reporters registered here.
 // Rectangles are [x, y, width, height] in window pixels from the top-left, the coordinates a
 // script taps.

@@ -6,10 +6,14 @@
 
 namespace Engine::Ui {
 
+Vec2 RectTransform::sizeIn(Vec2 parentSpan) const {
+    return {(anchorMax.x - anchorMin.x) * parentSpan.x + sizeDelta.x,
+            (anchorMax.y - anchorMin.y) * parentSpan.y + sizeDelta.y};
+}
+
 Rect RectTransform::rect() const {
-    const float w = (anchorMax.x - anchorMin.x) * _parentSpan.x + sizeDelta.x;
-    const float h = (anchorMax.y - anchorMin.y) * _parentSpan.y + sizeDelta.y;
-    return {-pivot.x * w, -pivot.y * h, w, h};
+    const Vec2 size = sizeIn(_parentSpan);
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
 void RectTransform::setSize(Vec2 size) {
@@ -24,17 +28,27 @@ void RectTransform::stretch(float inset) {
     sizeDelta = {-2 * inset, -2 * inset};
 }
 
-void RectTransform::layout(const Rect& parentRect) {
-    _parentSpan = {parentRect.w, parentRect.h};
-    // Where the pivot lands: the anchor box's own pivot point, moved by anchoredPosition.
+// Where the pivot lands: the anchor box's own pivot point, moved by anchoredPosition.
+Vec2 RectTransform::pivotIn(const Rect& parentRect) const {
     const float ax0 = parentRect.x + anchorMin.x * parentRect.w;
     const float ay0 = parentRect.y + anchorMin.y * parentRect.h;
     const float ax1 = parentRect.x + anchorMax.x * parentRect.w;
     const float ay1 = parentRect.y + anchorMax.y * parentRect.h;
-    const float px = ax0 + (ax1 - ax0) * pivot.x + anchoredPosition.x;
-    const float py = ay0 + (ay1 - ay0) * pivot.y + anchoredPosition.y;
+    return {ax0 + (ax1 - ax0) * pivot.x + anchoredPosition.x,
+            ay0 + (ay1 - ay0) * pivot.y + anchoredPosition.y};
+}
+
+void RectTransform::layout(const Rect& parentRect) {
+    _parentSpan = {parentRect.w, parentRect.h};
+    const Vec2 at = pivotIn(parentRect);
     auto p = node().localPosition();
-    node().setLocalPosition({px, py, p.z});
+    node().setLocalPosition({at.x, at.y, p.z});
+}
+
+Rect RectTransform::placedIn(const Rect& parentRect) const {
+    const Vec2 at = pivotIn(parentRect);
+    const Vec2 size = sizeIn({parentRect.w, parentRect.h});
+    return {at.x - pivot.x * size.x, at.y - pivot.y * size.y, size.x, size.y};
 }
 
 Rect RectTransform::screenRect() const {

@@ -27,12 +27,18 @@ public:
 
     // Layout pass: places the node from the parent's rectangle (in the parent's coordinates).
     void layout(const Rect& parentRect);
+    // Where the layout pass puts its rectangle inside a parent rectangle, in the parent's
+    // coordinates, before its node's scale or rotation: for arranging from the layout alone.
+    Rect placedIn(const Rect& parentRect) const;
     // Bounding box on screen, pixels from the bottom-left corner.
     Rect screenRect() const;
     // Whether a screen point (pixels, bottom-left origin) lies inside.
     bool containsScreenPoint(Vec2 screen) const;
 
 private:
+    Vec2 pivotIn(const Rect& parentRect) const;
+    Vec2 sizeIn(Vec2 parentSpan) const;
+
     Vec2 _parentSpan{0, 0};
 };
 

@@ -18,7 +18,8 @@ public:
         float alpha; // product of the canvas groups above it
         bool blocks; // takes touches (raycast target under groups that block)
         bool clipped;
-        Rect clip; // screen pixels, bottom-left origin
+        Rect clip;     // screen pixels, bottom-left origin
+        int layer = 0; // the sorting order of the canvas it is drawn in
     };
 
     // Lays out every root canvas for the current screen, then lists the graphics.

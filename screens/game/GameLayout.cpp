@@ -1,5 +1,6 @@
 #include "screens/Layouts.h"
 
+#include "core/GameCamera.h"
 #include "core/GameWorldLayout.h"
 #include "engine/Camera.h"
 #include "engine/Node.h"
@@ -26,13 +27,12 @@ using LayoutKit::rectOf;
 namespace {
 
 // The hint count sits on a badge at the hint button's corner.
-XText& hintBadge(XButton& hint) {
+Engine::Ui::Image& hintBadge(XButton& hint) {
     auto& badge = Kit::panel(hint.node(), "Badge", {96, 96}, Kit::Paper, 48, {1, 1}, {-14, -10});
     badge.node().getComponent<RectTransform>()->pivot = {0.5f, 0.5f};
     Kit::paint(badge, Role::Panel);
     badge.raycastTarget = false;
-    XText& count = Kit::xtext(badge.node(), "HintCount", "0", 46, {96, 96}, Role::Text, true);
-    return count;
+    return badge;
 }
 
 Node& stageError(Node& hud) {
@@ -70,7 +70,8 @@ Node* Game(Node* parent) {
     Kit::place(rectOf(hint), {0.5f, 0}, {-200, 50});
     rectOf(hint).pivot = {0.5f, 0};
     screen->HintBt = &hint;
-    screen->HintCount = &hintBadge(hint);
+    Engine::Ui::Image& badge = hintBadge(hint);
+    screen->HintCount = &Kit::xtext(badge.node(), "HintCount", "0", 46, {96, 96}, Role::Text, true);
 
     XButton& free = Kit::themedButton(hud, "FreehintBt", {360, 150}, false, "video", "Free", 60);
     Kit::place(rectOf(free), {0.5f, 0}, {200, 50});
@@ -80,7 +81,8 @@ Node* Game(Node* parent) {
     free.node().addComponent<JumpScale>(free.node().find("Icon"));
 
     hud.addComponent<HudArrangement>(
-        HudArrangement::Layout{screen->_camera, &rectOf(mode), &rectOf(level), &rectOf(hint), &rectOf(free)});
+        HudArrangement::Layout{screen->_camera->node().getComponent<Core::GameCamera>(), &rectOf(pause),
+                               &rectOf(mode), &rectOf(level), &rectOf(hint), &rectOf(badge), &rectOf(free)});
     screen->_stageError = &stageError(hud);
     return &hud;
 }

@@ -14,6 +14,7 @@
 #include "framework/SceneManager.h"
 #include "framework/Scenes.h"
 #include "progress/PreferenceHelper.h"
+#include "progress/StageModeExtension.h"
 #include "screens/DefaultConfig.h"
 #include "screens/theme/ThemeController.h"
 #include "screens/widgets/XButton.h"
@@ -33,7 +34,8 @@ void shift(Engine::Node& node, float dy) {
 
 void Home::initialize() {
     if (auto* themes = ThemeController::Instance())
-        _themeSubscription = themes->OnChangeTheme.add([this] { updateTheme(); });
+        _themeSubscription =
+            themes->OnChangeTheme.add(Engine::whileAlive(*this, [](Home& self) { self.updateTheme(); }));
     Services::G::AdsService().CheckAndReloadAds();
     SoundToggle->SetIsOn(PreferenceHelper::EnableSound());
     SoundToggle->OnChange.add([](bool isOn) { PreferenceHelper::SetEnableSound(isOn); });
@@ -76,8 +78,14 @@ void Home::showAnimations() {
     }
 }
 
+// The stored stage is played only where the level select would let the player pick it: after
+// the last stage of a mode below Master the stored mode is the next one, which may still be
+// locked. Otherwise the level select opens, on the stored mode's page.
 void Home::playGame() {
-    Framework::SceneManager::GetInstance()->GoToScene(C::Scenes::Gameplay);
+    const bool playable = Progress::StageModeExtension::IsPlayable(
+        PreferenceHelper::LastPlayMode(), PreferenceHelper::LastLevel(), PreferenceHelper::LastStageNumber());
+    Framework::SceneManager::GetInstance()->GoToScene(playable ? C::Scenes::Gameplay
+                                                               : C::Scenes::LevelSelect);
 }
 
 void Home::showLeaderboard() {

@@ -22,7 +22,7 @@ using LayoutKit::rectOf;
 Node* Info(Node* parent) {
     Node& root = Kit::canvas(parent, "Info", 0);
     auto* dialog = root.addComponent<Screens::Info>();
-    Node& panel = Kit::dialogFrame(root, *dialog, {820, 920}).panel->node();
+    Node& panel = *Kit::dialogFrame(root, *dialog, {820, 920}).content;
 
     auto& halo = Kit::panel(panel, "Halo", {300, 300}, Kit::Gold, 150, {0.5f, 1}, {0, -90});
     halo.setColor(Kit::Gold.withAlpha(0.22f));
@@ -43,7 +43,7 @@ Node* Info(Node* parent) {
 Node* YesNo(Node* parent) {
     Node& root = Kit::canvas(parent, "YesNo", 0);
     auto* dialog = root.addComponent<Screens::YesNo>();
-    Node& panel = Kit::dialogFrame(root, *dialog, {900, 900}).panel->node();
+    Node& panel = *Kit::dialogFrame(root, *dialog, {900, 900}).content;
 
     Engine::Ui::Text& title = Kit::heading(panel, "TitleText", "Question");
     dialog->TitleText = title.node().addComponent<XText>(&title);

@@ -27,6 +27,9 @@ namespace Ui = Engine::Ui::UiBuilder;
 
 namespace {
 
+// Where the star's middle sits above the panel's.
+constexpr float StarHeight = 10;
+
 XButton& smallButton(Node& panel, const std::string& name, float x, Engine::Color color,
                      const std::string& art) {
     XButton& bt = Kit::xbutton(panel, name, {150, 150}, color, art, "", 48);
@@ -40,7 +43,7 @@ XButton& smallButton(Node& panel, const std::string& name, float x, Engine::Colo
 Node* LevelComplete(Node* parent) {
     Node& root = Kit::canvas(parent, "LevelComplete", 0);
     auto* dialog = root.addComponent<Screens::LevelComplete>();
-    Node& panel = Kit::dialogFrame(root, *dialog, {920, 1280}).panel->node();
+    Node& panel = *Kit::dialogFrame(root, *dialog, {920, 1280}).content;
 
     Kit::heading(panel, "Title", "Stage Clear!", 90);
     XText& mode = Kit::xtext(panel, "StageModeName", "", 50, {800, 70}, Role::SubText, true);
@@ -50,21 +53,22 @@ Node* LevelComplete(Node* parent) {
     Kit::place(rectOf(level), {0.5f, 1}, {0, -290});
     dialog->LevelName = &level;
 
-    // The star grows in front of a slowly turning ring of light.
-    auto& glow = Kit::icon(panel, "Glow", "glow", 560, Kit::Gold.withAlpha(0.45f));
-    Kit::place(rectOf(glow), {0.5f, 0.5f}, {0, 40});
-    auto& ring = Kit::icon(panel, "Ring", "ring:10", 430, Kit::Gold.withAlpha(0.5f));
-    Kit::place(rectOf(ring), {0.5f, 0.5f}, {0, 40});
-    auto& orbit = Ui::rect(panel, "Sparkles", {430, 430});
-    Kit::place(orbit, {0.5f, 0.5f}, {0, 40});
+    // The star grows in front of a slowly turning ring of light, between the captions and the
+    // buttons.
+    auto& glow = Kit::icon(panel, "Glow", "glow", 480, Kit::Gold.withAlpha(0.45f));
+    Kit::place(rectOf(glow), {0.5f, 0.5f}, {0, StarHeight});
+    auto& ring = Kit::icon(panel, "Ring", "ring:10", 400, Kit::Gold.withAlpha(0.5f));
+    Kit::place(rectOf(ring), {0.5f, 0.5f}, {0, StarHeight});
+    auto& orbit = Ui::rect(panel, "Sparkles", {400, 400});
+    Kit::place(orbit, {0.5f, 0.5f}, {0, StarHeight});
     orbit.node().addComponent<Core::Rotator>()->Speed = 36;
     for (int i = 0; i < 6; ++i) {
         const float angle = static_cast<float>(i) * 1.0471976f;
         auto& sparkle = Kit::icon(orbit.node(), "Sparkle", "star", i % 2 ? 44.f : 60.f, Kit::Gold);
-        rectOf(sparkle).anchoredPosition = {std::cos(angle) * 215, std::sin(angle) * 215};
+        rectOf(sparkle).anchoredPosition = {std::cos(angle) * 200, std::sin(angle) * 200};
     }
-    auto& star = Kit::icon(panel, "Star", "star", 340, Kit::Gold);
-    Kit::place(rectOf(star), {0.5f, 0.5f}, {0, 40});
+    auto& star = Kit::icon(panel, "Star", "star", 320, Kit::Gold);
+    Kit::place(rectOf(star), {0.5f, 0.5f}, {0, StarHeight});
     dialog->_star = &star.node();
 
     auto& next = Ui::rect(panel, "NextBt", {640, 180});

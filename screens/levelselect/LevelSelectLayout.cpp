@@ -10,6 +10,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "framework/Template.h"
 #include "progress/StageModeExtension.h"
+#include "screens/BannerSafeArea.h"
 #include "screens/LayoutKit.h"
 #include "screens/levelselect/LevelPanel.h"
 #include "screens/levelselect/LevelPanelList.h"
@@ -34,28 +35,6 @@ namespace {
 
 constexpr const char* levelPanelTemplate = "Rows/LevelPanel";
 
-// A star icon with its "{0}/{1}" text beside it; the text follows the theme unless a fixed
-// colour is given (on the coloured level panels).
-StarPanel& starPanel(Node& parent, const std::string& name, float iconSize, float fontSize, Role textRole,
-                     const Engine::Color* fixedColor = nullptr) {
-    auto& rt = Ui::rect(parent, name, {iconSize * 5, iconSize});
-    auto* panel = rt.node().addComponent<StarPanel>();
-    auto& star = Kit::icon(rt.node(), "Star", "star", iconSize, Kit::Gold);
-    Kit::place(rectOf(star), {0, 0.5f}, {iconSize * 0.5f, 0});
-    const Vec2 textSize{iconSize * 4 - 24, iconSize};
-    Engine::Ui::Text& label =
-        Kit::caption(rt.node(), "Count", "0/0", fontSize, textSize, Kit::Ink, true, Engine::TextAlign::Left);
-    Kit::place(rectOf(label), {0, 0.5f}, {iconSize + 24, 0});
-    rectOf(label).pivot = {0, 0.5f};
-    if (fixedColor)
-        label.setColor(*fixedColor);
-    else
-        Kit::paint(label, textRole);
-    panel->Text = label.node().addComponent<XText>(&label);
-    panel->_image = &star;
-    return *panel;
-}
-
 Node* levelPanel(Node* parent) {
     auto& face = Ui::image(*parent, "LevelPanel", {}, {900, 230}, Kit::Paper);
     face.node().addComponent<RoundedCorners>()->radius = 56;
@@ -70,9 +49,10 @@ Node* levelPanel(Node* parent) {
     rectOf(name).pivot = {0, 0.5f};
     panel->LevelName = name.node().addComponent<XText>(&name);
 
-    StarPanel& stars = starPanel(face.node(), "StarPanel", 64, 50, Role::Text, &Kit::Paper);
+    StarPanel& stars = Kit::starPanel(face.node(), "StarPanel", 64, 50, Role::Text, &Kit::Paper);
     stars._disableColor = Engine::Color{1, 1, 1, 0.4f};
-    Kit::place(rectOf(stars), {1, 0.5f}, {-230, 0});
+    // Room for "100/100" before the chevron.
+    Kit::place(rectOf(stars), {1, 0.5f}, {-300, 0});
     rectOf(stars).pivot = {0.5f, 0.5f};
     panel->Stars = &stars;
 
@@ -95,9 +75,10 @@ LevelPanelList* page(Node& content, StageMode mode) {
 }
 
 StageModeLocker& locker(Node& viewport) {
+    // Opaque: the locked page reads as locked, with nothing of the level panels showing through.
     auto& veil = Ui::image(viewport, "Locker", {}, {100, 100}, Kit::Paper);
     rectOf(veil).stretch();
-    Kit::paint(veil, Role::Background, 0.94f);
+    Kit::paint(veil, Role::Background);
     auto* lockerPanel = veil.node().addComponent<StageModeLocker>();
     auto& badge = Kit::panel(veil.node(), "Badge", {300, 300}, Kit::Paper, 150, {0.5f, 0.5f}, {0, 200});
     Kit::paint(badge, Role::Locked);
@@ -117,18 +98,19 @@ Node* LevelSelect(Node* parent) {
     Node& root = Kit::canvas(parent, "LevelSelect", 0);
     auto* screen = root.addComponent<Screens::LevelSelect>();
     screen->_bg = &Kit::backdrop(root, "Background", Kit::Paper);
+    root.addComponent<BannerSafeArea>(rectOf(*screen->_bg));
 
     // Header: a bar hanging from the top edge with the mode's name and its stars.
     auto& bar = Ui::image(root, "TopPanel", {}, {100, 100}, Kit::Paper);
     bar.node().addComponent<RoundedCorners>()->radius = 64;
     Kit::band(rectOf(bar), true, 400, -80);
     screen->_topPanelBg = &bar;
-    XText& modeName = Kit::xtext(root, "ModeName", "Beginner", 96, {1000, 130}, Role::Text, true);
-    Kit::place(rectOf(modeName), {0.5f, 1}, {0, -120});
+    XText& modeName = Kit::xtext(root, "ModeName", "Beginner", 96, {1000, 120}, Role::Text, true);
+    Kit::place(rectOf(modeName), {0.5f, 1}, {0, -100});
     screen->ModeName = &modeName;
-    StarPanel& stars = starPanel(root, "StarPanel", 64, 54, Role::SubText);
+    StarPanel& stars = Kit::starPanel(root, "StarPanel", 64, 54, Role::SubText);
     stars._disableColor = ThemePaint::ColorOf(Role::SubText).withAlpha(0.5f);
-    Kit::place(rectOf(stars), {0.5f, 1}, {0, -230});
+    Kit::place(rectOf(stars), {0.5f, 1}, {0, -240});
     screen->StarPanel = &stars;
 
     for (int i = 0; i < 4; ++i) {

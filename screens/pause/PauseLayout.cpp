@@ -16,7 +16,7 @@ namespace Kit = LayoutKit;
 Node* Pause(Node* parent) {
     Node& root = Kit::canvas(parent, "Pause", 0);
     auto* dialog = root.addComponent<Screens::Pause>();
-    Node& panel = Kit::dialogFrame(root, *dialog, {860, 1060}).panel->node();
+    Node& panel = *Kit::dialogFrame(root, *dialog, {860, 1060}).content;
     Kit::heading(panel, "Title", "Paused");
 
     struct Row {

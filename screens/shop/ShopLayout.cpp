@@ -72,7 +72,7 @@ Node* Shop(Node* parent) {
     Framework::Template::Add(shopItemTemplate, [](Node* p) { return shopItemRow(p); });
     Node& root = Kit::canvas(parent, "Shop", 0);
     auto* dialog = root.addComponent<Screens::Shop>();
-    Node& panel = Kit::dialogFrame(root, *dialog, {920, 1020}).panel->node();
+    Node& panel = *Kit::dialogFrame(root, *dialog, {920, 1020}).content;
     Kit::heading(panel, "Title", "Shop");
 
     XButton& close = Kit::themedButton(panel, "CloseBt", {120, 120}, false, "close", "", 60);
@@ -82,16 +82,18 @@ Node* Shop(Node* parent) {
     auto& pill = Kit::panel(panel, "Hints", {380, 120}, Kit::Paper, 60, {0.5f, 1}, {0, -260});
     Kit::paint(pill, Role::Button);
     pill.raycastTarget = false;
+    // The bulb ends and the count begins a little either side of the pill's middle.
     auto& bulb = Kit::icon(pill.node(), "Bulb", "bulb", 84, Kit::Gold);
-    Kit::place(rectOf(bulb), {0, 0.5f}, {80, 0});
-    XText& count = Kit::xtext(pill.node(), "HintText", "0", 64, {200, 100}, Role::ButtonText, true,
+    Kit::place(rectOf(bulb), {0.5f, 0.5f}, {-12, 0});
+    rectOf(bulb).pivot = {1, 0.5f};
+    XText& count = Kit::xtext(pill.node(), "HintText", "0", 64, {170, 100}, Role::ButtonText, true,
                               Engine::TextAlign::Left);
-    Kit::place(rectOf(count), {0, 0.5f}, {150, 0});
+    Kit::place(rectOf(count), {0.5f, 0.5f}, {12, 0});
     rectOf(count).pivot = {0, 0.5f};
     dialog->HintText = &count;
 
     auto& rows = Ui::rect(panel, "Rows", {880, 520});
-    Kit::place(rows, {0.5f, 1}, {0, -360});
+    Kit::place(rows, {0.5f, 1}, {0, -410});
     rows.pivot = {0.5f, 1};
     auto* layout = rows.node().addComponent<GridLayout>();
     layout->cellSize = rowSize;

@@ -9,6 +9,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "framework/FadeDialogTransition.h"
 #include "framework/Template.h"
+#include "screens/BannerSafeArea.h"
 #include "screens/LayoutKit.h"
 #include "screens/levelselect/StarPanel.h"
 #include "screens/stagenumber/StageNumber.h"
@@ -39,7 +40,9 @@ Node* stageNumberCell(Node* parent) {
     cell->Button = &Kit::makeButton(face);
     cell->_panelColor = &face;
 
-    auto& label = Kit::caption(face.node(), "Number", "0", 44, {cellSize.x, 60}, Kit::Ink, true);
+    // Sized so that "100" keeps a margin inside its cell; the box is wider than the cell so that a
+    // number never wraps.
+    auto& label = Kit::caption(face.node(), "Number", "0", 36, {cellSize.x * 2, 60}, Kit::Ink, true);
     Kit::place(rectOf(label), {0.5f, 0.5f}, {0, 14});
     cell->StageNumberLabel = label.node().addComponent<XText>(&label);
 
@@ -60,20 +63,6 @@ Node* stageNumberCell(Node* parent) {
     return &face.node();
 }
 
-StarPanel& headerStars(Node& parent) {
-    auto& rt = Ui::rect(parent, "StarPanel", {320, 64});
-    auto* panel = rt.node().addComponent<StarPanel>();
-    auto& star = Kit::icon(rt.node(), "Star", "star", 60, Kit::Gold);
-    Kit::place(rectOf(star), {0, 0.5f}, {30, 0});
-    XText& count =
-        Kit::xtext(rt.node(), "Count", "0/100", 50, {240, 64}, Role::SubText, true, Engine::TextAlign::Left);
-    Kit::place(rectOf(count), {0, 0.5f}, {80, 0});
-    rectOf(count).pivot = {0, 0.5f};
-    panel->Text = &count;
-    panel->_image = &star;
-    return *panel;
-}
-
 } // namespace
 
 Node* StageNumberSelect(Node* parent) {
@@ -84,6 +73,7 @@ Node* StageNumberSelect(Node* parent) {
     dialog->Bind(root.addComponent<Framework::FadeDialogTransition>(*group));
 
     dialog->_bg = &Kit::backdrop(root, "Background", Kit::Paper);
+    root.addComponent<BannerSafeArea>(rectOf(*dialog->_bg));
     auto& bar = Ui::image(root, "TopPanel", {}, {100, 100}, Kit::Paper);
     bar.node().addComponent<RoundedCorners>()->radius = 64;
     Kit::band(rectOf(bar), true, 410, -80);
@@ -94,15 +84,14 @@ Node* StageNumberSelect(Node* parent) {
     rectOf(close).pivot = {0, 1};
     dialog->CloseBt = &close;
 
-    XText& mode = Kit::xtext(root, "StageModeName", "", 50, {640, 70}, Role::SubText, true);
-    Kit::place(rectOf(mode), {0.5f, 1}, {0, -90});
+    XText& mode = Kit::xtext(root, "StageModeName", "", 50, {640, 60}, Role::SubText, true);
+    Kit::place(rectOf(mode), {0.5f, 1}, {0, -80});
     dialog->StageModeName = &mode;
-    XText& level = Kit::xtext(root, "LevelName", "", 96, {640, 120}, Role::Text, true);
-    Kit::place(rectOf(level), {0.5f, 1}, {0, -160});
+    XText& level = Kit::xtext(root, "LevelName", "", 90, {640, 110}, Role::Text, true);
+    Kit::place(rectOf(level), {0.5f, 1}, {0, -140});
     dialog->LevelName = &level;
-    StarPanel& stars = headerStars(root);
-    Kit::place(rectOf(stars), {0.5f, 1}, {0, -290});
-    rectOf(stars).pivot = {0.5f, 0.5f};
+    StarPanel& stars = Kit::starPanel(root, "StarPanel", 60, 50, Role::SubText);
+    Kit::place(rectOf(stars), {0.5f, 1}, {0, -262});
     dialog->StarPanel = &stars;
 
     auto& grid = Ui::rect(root, "Grid", {1040, 1420});

@@ -101,6 +101,22 @@ TEST_F(CameraTest, TheTopMarginFollowsTheLayoutsReferenceWidth) {
     EXPECT_NEAR(camera.worldToScreenPoint({0, 7.5f, 0}).y, 1440 - 96, 1e-3);
 }
 
+TEST_F(CameraTest, MarginsGivenByTheScreenKeepTheBandBetweenThemAndRefitTheStage) {
+    Engine::Camera& camera = fit({1080, 1440}, {6, 8});
+    auto* fitting = camera.node().getComponent<GameCamera>();
+    EXPECT_EQ(fitting->DefaultMargins(), (GameCamera::Margins{50, 48}));
+    fitting->SetMargins({200, 300});
+    EXPECT_NEAR(camera.worldToScreenPoint({0, -0.5f, 0}).y, 200, 1e-3) << "the band's bottom edge";
+    EXPECT_NEAR(camera.worldToScreenPoint({0, 7.5f, 0}).y, 1440 - 300, 1e-3) << "the band's top edge";
+    EXPECT_FLOAT_EQ(camera.orthographicSize * 2, GameCamera::ViewHeight({1080, 1440}, {200, 300}));
+    const Engine::Rect frame = fitting->Frame();
+    EXPECT_EQ(frame, (Engine::Rect{-0.5f, -0.5f, 6, 8}));
+
+    fitting->SetCameraView({2, 4});
+    EXPECT_EQ(fitting->Frame(), (Engine::Rect{-2.5f, -2.5f, 6, 8})) << "six by eight around the grid";
+    EXPECT_NEAR(camera.worldToScreenPoint({0, -2.5f, 0}).y, 200, 1e-3);
+}
+
 TEST_F(CameraTest, ANarrowScreenShowsExactlySixColumnsAcross) {
     Engine::Camera& camera = fit({540, 960}, {6, 8});
     EXPECT_FLOAT_EQ(camera.orthographicSize, 3 / camera.aspect());

@@ -89,6 +89,7 @@ int ProgramRun::finish() {
     }
     _pid = -1;
     _errors = readFile(_folder / "err.txt");
+    _printed = readFile(_folder / "out.txt");
     return done > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -128,13 +129,6 @@ Engine::PixelImage ProgramRun::screenshot(const std::string& name) const {
 Engine::Json::Value ProgramRun::state(const std::string& name) const {
     std::ifstream in(file(name));
     return Engine::Json::Parse(in);
-}
-
-Engine::Json::Value ProgramRun::storedState() const {
-    const std::string command = "cd '" + _folder.string() + "' && '" + ZORVANTA_BINARY +
-                                "' state --data-dir data > stored.json 2> stored-err.txt";
-    if (std::system(command.c_str()) != 0) return nullptr;
-    return state("stored.json");
 }
 
 std::string ProgramRun::centre(const Engine::Json::Value& rect) {

@@ -29,7 +29,7 @@ std::string playAndSpendAHint() {
 void expectSavedAndEnded(ProgramRun& program) {
     EXPECT_EQ(program.finish(), 0) << program.errors();
     EXPECT_FALSE(std::filesystem::exists(program.file("too-late.json")));
-    const auto stored = program.storedState();
+    const auto stored = Engine::Json::Parse(program.output("state"));
     EXPECT_EQ(stored["preferences"]["HintCount"], 9) << stored.dump();
     EXPECT_EQ(stored["profile"]["StartGameCount"], 1) << stored.dump();
     EXPECT_EQ(stored["errors"].size(), 0u) << stored.dump();
@@ -62,8 +62,8 @@ TEST(Program, EveryWayToQuitSavesWhatWasPlayed) {
     }
 }
 
-// In a real window on an X server: the title and icon a desktop shows, and Ctrl+Q typed on the
-// keyboard quits like every other way.
+// In a real window on an X server: the title, class and icon a desktop shows, and Ctrl+Q typed
+// on the keyboard quits like every other way.
 TEST(Window, ShowsItsTitleAndIconAndQuitsOnCtrlQ) {
     XServer x;
     if (!x.running() || x.run("command -v xdotool >/dev/null && command -v xprop").empty())
@@ -73,9 +73,11 @@ TEST(Window, ShowsItsTitleAndIconAndQuitsOnCtrlQ) {
     program.showOn(x.display());
     program.start(played + "state played.json\nwait 600" + kTooLate);
     ASSERT_TRUE(program.waitForFile("played.json"));
-    const std::string properties = x.run("xprop -name Zorvanta WM_NAME _NET_WM_ICON");
+    const std::string properties = x.run("xprop -name Zorvanta WM_NAME WM_CLASS _NET_WM_ICON");
     EXPECT_NE(properties.find("WM_NAME(STRING) = \"Zorvanta\""), std::string::npos)
         << properties.substr(0, 200);
+    // The launcher entry's name, by which the desktop shows the running window as that entry.
+    EXPECT_NE(properties.find("\"com.zorvanta.onestroke\""), std::string::npos) << properties.substr(0, 200);
     EXPECT_NE(properties.find("Icon (64 x 64)"), std::string::npos) << properties.substr(0, 200);
     x.run("xdotool search --name '^Zorvanta$' windowfocus --sync key ctrl+q");
     expectSavedAndEnded(program);

@@ -191,3 +191,29 @@ TEST_F(StageModeExtensionTest, ACompletionIsOnDiskAtOnce) {
     store().open({});
     std::filesystem::remove(file);
 }
+
+TEST_F(StageModeExtensionTest, APlayableStageIsOneTheLevelSelectOffers) {
+    std::vector<bool> beginner2(100, false);
+    beginner2[49] = true; // complete, above the unlocked maximum
+    PreferenceHelper::Beginner.SetStageCompleteState(2, beginner2);
+    PreferenceHelper::SetReleasedProfessional(true);
+    const struct {
+        StageMode mode;
+        int level, stage;
+        bool playable;
+    } cases[] = {
+        {StageMode::Beginner, 1, 1, true},        {StageMode::Beginner, 1, 3, true},
+        {StageMode::Beginner, 1, 4, false},       {StageMode::Beginner, 2, 50, true},
+        {StageMode::Beginner, 2, 51, false},      {StageMode::Expert, 5, 100, false}, // not released
+        {StageMode::Expert, 1, 1, false},         {StageMode::Professional, 1, 2, true},
+        {StageMode::Professional, 1, 100, false}, {StageMode::Beginner, 0, 1, false},
+        {StageMode::Beginner, 6, 1, false},       {StageMode::Beginner, 1, 0, false},
+        {StageMode::Beginner, 1, 101, false},     {StageMode::None, 1, 1, false},
+        {static_cast<StageMode>(4), 1, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + "_" + std::to_string(c.level) + "_" +
+                     std::to_string(c.stage));
+        EXPECT_EQ(StageModeExtension::IsPlayable(c.mode, c.level, c.stage), c.playable);
+    }
+}

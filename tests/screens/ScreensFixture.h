@@ -16,6 +16,7 @@
 #include "framework/DialogManager.h"
 #include "framework/SceneManager.h"
 #include "framework/Settings.h"
+#include "progress/GameConfig.h"
 #include "progress/PreferenceHelper.h"
 #include "screens/ScreensRegistry.h"
 #include "screens/sound/Audio.h"
@@ -140,12 +141,32 @@ protected:
 
     // From a first start to the game screen at a stored stage, the stage's cells shown.
     void playStage(Progress::StageMode mode, int level, int stage) {
+        unlock(mode, level, stage);
         Progress::PreferenceHelper::SetLastPlayMode(mode);
         Progress::PreferenceHelper::SetLastLevel(level);
         Progress::PreferenceHelper::SetLastStageNumber(stage);
         startUp();
         tap("PlayBt");
         wait(2);
+    }
+    // Makes a stage one the player could pick, as progress would have: its mode released and
+    // the level unlocked up to it (home's play button starts no other).
+    static void unlock(Progress::StageMode mode, int level, int stage) {
+        using Progress::PreferenceHelper;
+        struct Mode {
+            const Progress::ModeProgress* progress;
+            void (*release)(bool);
+        };
+        static const Mode modes[] = {
+            {&PreferenceHelper::Beginner, nullptr},
+            {&PreferenceHelper::Expert, &PreferenceHelper::SetReleasedExpert},
+            {&PreferenceHelper::Professional, &PreferenceHelper::SetReleasedProfessional},
+            {&PreferenceHelper::Master, &PreferenceHelper::SetReleasedMaster}};
+        const int index = static_cast<int>(mode);
+        if (index < 0 || index > 3 || level < 1 || level > C::GameConfig::LevelCount) return;
+        const Mode& m = modes[index];
+        if (m.release) m.release(true);
+        m.progress->SetUnlockedMaxStage(level, std::max(stage, m.progress->GetUnlockedMaxStage(level)));
     }
     // A finger through the shown stage's cells in the order of its stored solution.
     // From a fresh start through the first stage's pause dialog to the level list.

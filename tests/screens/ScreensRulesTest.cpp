@@ -202,13 +202,12 @@ class UnloadableStageTest : public ScreensTest, public ::testing::WithParamInter
 
 TEST_P(UnloadableStageTest, ShowsAMessageAndGoesBackToTheLevels) {
     const std::string content =
-        std::string(GetParam()) == "broken" ? "[[1, 2], [" : "[[1]" + std::string(2 << 20, ' ') + "]";
-    PreferenceHelper::SetLastLevel(1);
-    const auto previousRoot = Engine::Resources::root();
+        std::string(GetParam()) == "broken" ? "[[1, 2], [3" : "[[1]" + std::string(2 << 20, ' ') + "]";
+    const std::filesystem::path previousRoot = Engine::Resources::root();
     std::filesystem::create_directories(folder / "resources" / "Levels");
-    std::ofstream(folder / "resources" / "Levels" / "Beginner_2_1") << content;
+    std::ofstream(folder / "resources" / "Levels" / "Beginner_1_2") << content;
     Engine::Resources::setRoot(folder / "resources");
-    playStage(StageMode::Beginner, 2, 1);
+    playStage(StageMode::Beginner, 1, 2);
     Engine::Resources::setRoot(previousRoot);
     EXPECT_TRUE(find("StageError"));
     wait(2.5f);

@@ -32,6 +32,7 @@ public:
         log.push_back("screenshot " + file.string());
     }
     void writeState(const std::filesystem::path& file) override { log.push_back("state " + file.string()); }
+    Engine::Json::Value currentState() override { return shown; }
     void setBackground(bool background) override { log.push_back(background ? "background" : "foreground"); }
     void closeWindow() override { log.push_back("close"); }
     void quit() override {
@@ -42,6 +43,7 @@ public:
 
     std::vector<std::string> log;
     bool quitting = false;
+    Engine::Json::Value shown = Engine::Json::Value::object();
 };
 
 TEST(Script, CommandsBecomeTouchesFramesAndRecords) {
@@ -89,6 +91,9 @@ TEST(Script, BadLinesNameTheirLineNumberAndText) {
     const Case cases[] = {
         {"frames 1\njump 1 2\n", "line 2 \"jump 1 2\""},
         {"tap 10\n", "line 1 \"tap 10\": expected two coordinates"},
+        {"tap PlayBt 2\n", "line 1"},
+        {"down cell:0\n", "line 1 \"down cell:0\": a cell is cell:N"},
+        {"move cell:two\n", "line 1"},
         {"tap ten 20\n", "line 1"},
         {"tap -1 20\n", "line 1"},
         {"wait soon\n", "line 1 \"wait soon\""},
@@ -106,6 +111,39 @@ TEST(Script, BadLinesNameTheirLineNumberAndText) {
         try {
             parse(c.script);
             ADD_FAILURE() << "accepted: " << c.script;
+        } catch (const ScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(Script, NamedTargetsAreFoundWhereTheStateShowsThemWhenTheCommandRuns) {
+    RecordingHost host;
+    host.shown = {
+        {"buttons",
+         {{{"name", "PlayBt"}, {"rect", {100, 200, 40, 20}}},
+          {{"name", "CloseBt"}, {"rect", {0, 0, 10, 10}}},
+          {{"name", "CloseBt"}, {"rect", {50, 60, 10, 10}}}}},
+        {"cells",
+         {{{"order", 2}, {"rect", {300, 400, 50, 50}}}, {{"order", 1}, {"rect", {10, 400, 50, 50}}}}}};
+    Script::run(parse("tap PlayBt\ndown cell:1\nmove cell:2\nup cell:2\ntap CloseBt\n"), host);
+    const std::vector<std::string> expected = {"began 120,210", "frames 1", "ended 120,210", "frames 1",
+                                               "began 35,425",  "frames 1", "moved 325,425", "frames 1",
+                                               "ended 325,425", "frames 1", "began 55,65",   "frames 1",
+                                               "ended 55,65",   "frames 1"}; // the front-most of two
+    EXPECT_EQ(host.log, expected);
+
+    struct Case {
+        const char* script;
+        const char* expected;
+    };
+    const Case missing[] = {
+        {"frames 1\ntap ShopBt\n", "line 2 \"tap ShopBt\": no button \"ShopBt\" is shown"},
+        {"down cell:3\n", "line 1 \"down cell:3\": no cell 3 is shown"}};
+    for (const Case& c : missing) {
+        try {
+            Script::run(parse(c.script), host);
+            ADD_FAILURE() << "ran: " << c.script;
         } catch (const ScriptError& e) {
             EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
         }

@@ -8,6 +8,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -47,6 +48,29 @@ protected:
                 .node()
                 .getComponent<Ui::RectTransform>()
                 ->anchoredPosition = {150, 0};
+            // A card with a caption and an icon on it, then an opaque sheet over the lower half of
+            // the screen that hides a button and a caption whole and a star only in part.
+            auto& card = B::image(canvas.node(), "Card", Sprite{"panel:8", {100, 100}}, {300, 100});
+            card.node().getComponent<Ui::RectTransform>()->anchoredPosition = {0, 300};
+            B::text(card.node(), "Title", "On the card", 30, {200, 40});
+            B::image(card.node(), "Bulb", Sprite{"bulb", {40, 40}}, {40, 40})
+                .node()
+                .getComponent<Ui::RectTransform>()
+                ->anchoredPosition = {120, 0};
+            B::button(canvas.node(), "UnderBt", Sprite{"panel", {100, 100}}, {50, 50})
+                .node()
+                .getComponent<Ui::RectTransform>()
+                ->anchoredPosition = {0, -300};
+            B::text(canvas.node(), "Under", "Hidden", 30, {200, 40})
+                .node()
+                .getComponent<Ui::RectTransform>()
+                ->anchoredPosition = {0, -360};
+            B::image(canvas.node(), "HalfStar", Sprite{"star", {40, 40}}, {40, 40})
+                .node()
+                .getComponent<Ui::RectTransform>()
+                ->anchoredPosition = {0, -20};
+            auto& sheet = B::image(canvas.node(), "Sheet", {}, {540, 460});
+            sheet.node().getComponent<Ui::RectTransform>()->anchoredPosition = {0, -250};
         });
         app.loadScene("Test");
         app.frame(1.f / 30);
@@ -86,6 +110,25 @@ TEST_F(StateReportTest, VisibleControlsWithTheirStateAndTopLeftRectangles) {
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ((*caption)["text"], "Level 1 - 1");
     EXPECT_EQ((*caption)["rect"], Engine::Json::Value({120, 460, 300, 40}));
+}
+
+TEST_F(StateReportTest, IconsTheirPanelsAndLayersAndNothingAnOpaquePanelCoversWhole) {
+    const auto state = StateReport::collect(app);
+    const auto* title = named(state["texts"], "Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ((*title)["panel"], Engine::Json::Value({120, 130, 300, 100})) << "the card it is drawn on";
+    EXPECT_EQ((*title)["layer"], 0);
+    EXPECT_FALSE((*title).contains("ink")) << "the headless backend lays out no text";
+    EXPECT_FALSE(named(state["texts"], "Caption")->contains("panel"));
+    const auto* bulb = named(state["icons"], "Bulb");
+    ASSERT_NE(bulb, nullptr) << state["icons"].dump();
+    EXPECT_EQ((*bulb)["rect"], Engine::Json::Value({370, 160, 40, 40}));
+    EXPECT_EQ((*bulb)["art"], "bulb");
+    EXPECT_EQ(named(state["icons"], "Card"), nullptr) << "a panel is no icon";
+
+    EXPECT_EQ(named(state["buttons"], "UnderBt"), nullptr);
+    EXPECT_EQ(named(state["texts"], "Under"), nullptr);
+    EXPECT_NE(named(state["icons"], "HalfStar"), nullptr) << "partly covered, still seen";
 }
 
 TEST_F(StateReportTest, ReportersAddTheGamesFactsAndOneFailingLeavesTheRest) {

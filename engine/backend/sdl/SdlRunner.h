@@ -41,6 +41,7 @@ public:
     void runFor(double seconds) override;
     void screenshot(const std::filesystem::path& file) override;
     void writeState(const std::filesystem::path& file) override;
+    Json::Value currentState() override;
     void setBackground(bool background) override;
     void closeWindow() override;
     void quit() override { _app.quit(); }
@@ -52,6 +53,7 @@ private:
     void handleKey(const SDL_KeyboardEvent& event);
     void setPaused(bool paused);
     void waitForNextFrame();
+    Clock::duration framePeriod() const;
     bool minimised() const;
 
     SdlBackend& _backend;

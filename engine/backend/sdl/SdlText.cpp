@@ -22,7 +22,7 @@ TTF_Font* openFont(const std::string& path, const char* setting) {
 }
 
 // Where the text sits along one axis of its box: 0 start, 1 middle, 2 end.
-float place(float boxStart, float boxSize, float textSize, int where) {
+float alongAxis(float boxStart, float boxSize, float textSize, int where) {
     return std::round(boxStart + (boxSize - textSize) * float(where) * 0.5f);
 }
 
@@ -31,6 +31,27 @@ int column(TextAlign align) {
 }
 int row(TextAlign align) {
     return int(align) / 3;
+}
+
+// The smallest box holding every pixel a rendered text surface shows.
+SDL_Rect inkOf(SDL_Surface* surface) {
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return {0, 0, surface->w, surface->h};
+    int x0 = surface->w, y0 = surface->h, x1 = -1, y1 = -1;
+    const Uint32 alpha = surface->format->Amask;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if (row[x] & alpha) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (x1 < 0) return {0, 0, 0, 0};
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
 } // namespace
@@ -56,12 +77,12 @@ SdlText::~SdlText() {
     TTF_Quit();
 }
 
-SDL_Texture* SdlText::texture(const DrawCommand& c, int pixelSize, int wrapWidth) {
+SDL_Texture* SdlText::texture(const DrawCommand& c, int pixelSize, int wrapWidth, SDL_Rect* ink) {
     const int align = column(c.align);
     const std::string key = std::to_string(pixelSize) + (c.bold ? "b" : "r") + std::to_string(wrapWidth) +
                             ':' + std::to_string(align) + '|' + c.text;
-    if (SDL_Texture* cached = _cache.find(key)) return cached;
-    TTF_Font* font = c.bold ? _bold : _regular;
+    if (SDL_Texture* cached = _cache.find(key, ink)) return cached;
+    TTF_Font* font = this->font(c);
     TTF_SetFontSize(font, pixelSize);
     static const int wrapAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
                                     TTF_WRAPPED_ALIGN_RIGHT};
@@ -69,6 +90,7 @@ SDL_Texture* SdlText::texture(const DrawCommand& c, int pixelSize, int wrapWidth
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, c.text.c_str(), SDL_Color{255, 255, 255, 255},
                                                           Uint32(wrapWidth));
     if (!surface) return nullptr; // nothing visible, e.g. only spaces
+    const SDL_Rect drawn = inkOf(surface);
     SDL_Texture* t = SDL_CreateTextureFromSurface(_renderer, surface);
     SDL_FreeSurface(surface);
     if (!t) {
@@ -77,31 +99,62 @@ SDL_Texture* SdlText::texture(const DrawCommand& c, int pixelSize, int wrapWidth
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    return _cache.insert(key, t);
+    if (ink) *ink = drawn;
+    return _cache.insert(key, t, drawn);
+}
+
+std::optional<SdlText::Laid> SdlText::lay(const DrawCommand& c) {
+    const int pixelSize = int(std::lround(c.fontSize));
+    if (c.text.empty() || c.color.a <= 0 || pixelSize <= 0 || pixelSize > kMaxPixelSize) return std::nullopt;
+    // A box narrower than one letter is taken as "no width given": break at "\n" only.
+    const int wrapWidth = c.size.x >= c.fontSize ? int(std::ceil(c.size.x)) : 0;
+    SDL_Rect ink{};
+    SDL_Texture* t = texture(c, pixelSize, wrapWidth, &ink);
+    if (!t) return std::nullopt;
+    int w = 0, h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    return Laid{t,
+                {alongAxis(c.center.x - c.size.x * 0.5f, c.size.x, float(w), column(c.align)),
+                 alongAxis(c.center.y - c.size.y * 0.5f, c.size.y, float(h), row(c.align)), float(w),
+                 float(h)},
+                ink};
+}
+
+std::optional<TextExtent> SdlText::measure(const DrawCommand& c) {
+    const std::optional<Laid> laid = lay(c);
+    if (!laid) return std::nullopt;
+    TTF_Font* f = font(c);
+    TTF_SetFontSize(f, int(std::lround(c.fontSize)));
+    const int lineSkip = std::max(1, TTF_FontLineSkip(f));
+    const SDL_Rect& ink = laid->ink;
+    return TextExtent{{laid->box.x + float(ink.x), laid->box.y + float(ink.y), float(ink.w), float(ink.h)},
+                      std::max(1, int(std::lround(laid->box.h / float(lineSkip))))};
+}
+
+SdlCopy SdlText::place(const DrawCommand& c) {
+    const std::optional<Laid> laid = lay(c);
+    if (!laid) return {};
+    SdlCopy copy{laid->texture, laid->box};
+    if (std::abs(c.angle) >= 1e-3f) {
+        // Turn about the box centre, where a rotated label's node is.
+        copy.degrees = -double(c.angle);
+        copy.pivot = {c.center.x - copy.dst.x, c.center.y - copy.dst.y};
+    }
+    return copy;
 }
 
 void SdlText::draw(const DrawCommand& c) {
-    const int pixelSize = int(std::lround(c.fontSize));
-    if (c.text.empty() || c.color.a <= 0 || pixelSize <= 0 || pixelSize > kMaxPixelSize) return;
-    // A box narrower than one letter is taken as "no width given": break at "\n" only.
-    const int wrapWidth = c.size.x >= c.fontSize ? int(std::ceil(c.size.x)) : 0;
-    SDL_Texture* t = texture(c, pixelSize, wrapWidth);
-    if (!t) return;
-    int w = 0, h = 0;
-    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-    const SDL_FRect dst{place(c.center.x - c.size.x * 0.5f, c.size.x, float(w), column(c.align)),
-                        place(c.center.y - c.size.y * 0.5f, c.size.y, float(h), row(c.align)), float(w),
-                        float(h)};
+    const SdlCopy copy = place(c);
+    if (!copy.texture) return;
     const auto channel = [](float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
-    SDL_SetTextureColorMod(t, channel(c.color.r), channel(c.color.g), channel(c.color.b));
-    SDL_SetTextureAlphaMod(t, channel(c.color.a));
-    if (std::abs(c.angle) < 1e-3f) {
-        SDL_RenderCopyF(_renderer, t, nullptr, &dst);
-    } else {
-        // Turn about the box centre, where a rotated label's node is.
-        const SDL_FPoint pivot{c.center.x - dst.x, c.center.y - dst.y};
-        SDL_RenderCopyExF(_renderer, t, nullptr, &dst, -double(c.angle), &pivot, SDL_FLIP_NONE);
-    }
+    SDL_SetTextureColorMod(copy.texture, channel(c.color.r), channel(c.color.g), channel(c.color.b));
+    SDL_SetTextureAlphaMod(copy.texture, channel(c.color.a));
+    copy.draw(_renderer);
+}
+
+SDL_Rect SdlText::box(const DrawCommand& c) {
+    const SdlCopy copy = place(c);
+    return copy.texture ? copy.box() : SDL_Rect{};
 }
 
 } // namespace Engine

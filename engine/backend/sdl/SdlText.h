@@ -1,17 +1,21 @@
 #pragma once
 
 #include "engine/DrawCommand.h"
+#include "engine/TextExtent.h"
+#include "engine/backend/sdl/SdlCopy.h"
 #include "engine/backend/sdl/SdlTextureCache.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <optional>
 #include <string>
 
 namespace Engine {
 
 // Draws text commands with SDL2_ttf: white text rendered once per text, size, weight and
-// layout, then tinted. Lines break at "\n" and where a line would run past its box.
+// layout, then tinted. Lines break at "\n" and where a line would run past its box. It also
+// tells where a text's pixels land (for the state report).
 class SdlText {
 public:
     // Throws std::runtime_error naming the font when either font cannot be opened.
@@ -21,11 +25,26 @@ public:
     SdlText& operator=(const SdlText&) = delete;
 
     void draw(const DrawCommand& text);
+    // The window pixels draw() would touch.
+    SDL_Rect box(const DrawCommand& text);
+    // Where draw() would put the text, and in how many lines.
+    std::optional<TextExtent> measure(const DrawCommand& text);
     void endFrame() { _cache.endFrame(); }
     const SdlTextureCache& cache() const { return _cache; }
 
 private:
-    SDL_Texture* texture(const DrawCommand& c, int pixelSize, int wrapWidth);
+    struct Laid {
+        SDL_Texture* texture = nullptr;
+        SDL_FRect box{};
+        SDL_Rect ink{}; // the pixels the text shows, inside the texture
+    };
+    // The text's texture and where it goes; none when nothing would show.
+    std::optional<Laid> lay(const DrawCommand& c);
+    // ink: where, inside the texture, the text's pixels are.
+    SDL_Texture* texture(const DrawCommand& c, int pixelSize, int wrapWidth, SDL_Rect* ink);
+    TTF_Font* font(const DrawCommand& c) const { return c.bold ? _bold : _regular; }
+    // Where a text lands, turned as it is; no texture when it draws nothing.
+    SdlCopy place(const DrawCommand& c);
 
     SDL_Renderer* _renderer;
     TTF_Font* _regular = nullptr;

@@ -1,0 +1,328 @@
+// Every screen and dialog of the real program on four window shapes, checked by what its state
+// report says a person sees: nothing leaves the window, no text runs into another text or an
+// icon, no button lies over the grid, and short captions and numbers stay on one line. The
+// screenshots and state files stay in the build folder (layout/<shape>/) for a person to look at.
+
+#include "ProgramRun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <future>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using json = Engine::Json::Value;
+
+namespace {
+
+struct Shape {
+    const char* name;
+    int width, height;
+};
+
+const Shape Shapes[] = {
+    {"phone", 540, 960}, {"small-phone", 360, 640}, {"tablet", 960, 1280}, {"landscape", 1280, 720}};
+
+struct Box {
+    float x0, y0, x1, y1;
+    explicit Box(const json& r)
+        : x0(r[0].get<float>()), y0(r[1].get<float>()), x1(x0 + r[2].get<float>()),
+          y1(y0 + r[3].get<float>()) {}
+    bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+// How many cells a stage has: the numbered entries of its file.
+int cellCount(const std::string& stage) {
+    std::ifstream in(std::string(ZORVANTA_LEVELS) + "/" + stage);
+    int count = 0;
+    for (const json& row : Engine::Json::Parse(in))
+        for (const json& cell : row)
+            count += cell.get<int>() > 0;
+    return count;
+}
+
+// A finger through the whole solution of a stage.
+std::string solve(const std::string& stage) {
+    const int cells = cellCount(stage);
+    std::string out = "down cell:1\n";
+    for (int i = 2; i <= cells; ++i)
+        out += "move cell:" + std::to_string(i) + "\n";
+    return out + "up cell:" + std::to_string(cells) + "\n";
+}
+
+std::string swipe(const Shape& shape, bool toNextPage) {
+    const float y = shape.height * 0.55f, from = shape.width * (toNextPage ? 0.85f : 0.15f);
+    const float to = shape.width - from;
+    std::ostringstream out;
+    out << "down " << from << " " << y << "\n";
+    for (int i = 1; i <= 4; ++i)
+        out << "move " << from + (to - from) * i / 4 << " " << y << "\n";
+    out << "up " << to << " " << y << "\nwait 1.5\n";
+    return out.str();
+}
+
+// A player who has finished the first nine stages of Beginner level 1: the next is stage 10,
+// after which the rating question comes.
+std::string nineStagesDone() {
+    std::string script = "frames 60\ntap PlayBt\nwait 2.5\n";
+    for (int n = 1; n <= 9; ++n)
+        script += solve("Beginner_1_" + std::to_string(n)) + "wait 2.5\ntap ContinueBt\nwait 1.5\n";
+    return script + "quit\n";
+}
+
+class Visit {
+public:
+    explicit Visit(std::filesystem::path folder) : _folder(std::move(folder)) {}
+    // Records what is shown as NAME.json and NAME.png in the shape's folder.
+    std::string operator()(const std::string& name) {
+        _names.push_back(name);
+        return "state " + (_folder / (name + ".json")).string() + "\nscreenshot " +
+               (_folder / (name + ".png")).string() + "\n";
+    }
+    const std::vector<std::string>& names() const { return _names; }
+
+private:
+    std::filesystem::path _folder;
+    std::vector<std::string> _names;
+};
+
+// Every screen and dialog, and the dialogs' opening animations half-way.
+std::string tour(const Shape& shape, Visit& visit) {
+    const std::string opening = "frames 7\n";
+    std::string s = "frames 75\n" + visit("home");
+    s += "tap ShopBt\n" + opening + visit("shop-opening") + "wait 1\n" + visit("shop");
+    // Entering the game after enough played stages waits for an interstitial first.
+    s += "tap CloseBt\nwait 0.8\ntap PlayBt\nwait 5\n" + visit("game-stage-10");
+    s += "tap PauseBt\n" + opening + visit("pause-opening") + "wait 1\n" + visit("pause");
+    s += "tap ResumeBt\nwait 0.8\n" + solve("Beginner_1_10") + "wait 2\n" + visit("yesno-opening");
+    s += "wait 1.5\n" + visit("yesno");
+    s += "tap NoButton\nwait 1\n" + visit("level-complete");
+    s += "tap ContinueBt\nwait 2\ntap PauseBt\nwait 1\ntap SelectLevelBt\nwait 2\n" + visit("level-select");
+    s += swipe(shape, true) + visit("level-select-locked");
+    s += swipe(shape, false) + "tap LevelPanel1\n" + opening + visit("stage-numbers-opening");
+    s += "wait 1\n" + visit("stage-numbers");
+    s += "tap StageNumber1\nwait 2.5\n" + visit("game-2x2");
+    s += "tap PauseBt\nwait 1\ntap SelectLevelBt\nwait 2\ntap LevelPanel2\nwait 1\ntap StageNumber2\nwait "
+         "2.5\n" +
+         visit("game-6x8");
+    return s + "quit\n";
+}
+
+// The first few words of a line of a text: captions, counts and numbers, which must not wrap.
+bool isShortLine(const std::string& line) {
+    std::istringstream words(line);
+    int count = 0;
+    for (std::string w; words >> w;)
+        ++count;
+    return count <= 4;
+}
+
+// Lines a text is written in ("\n"), when each of them is short; 0 for prose, which may wrap.
+int shortLines(const std::string& text) {
+    int lines = 0;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line); ++lines)
+        if (!isShortLine(line)) return 0;
+    return lines;
+}
+
+std::string describe(const json& item) {
+    return item["name"].get<std::string>() +
+           (item.contains("text") ? " \"" + item["text"].get<std::string>() + "\"" : "");
+}
+
+// A text laid out on a panel (a button's face, a number's cell, a dialog) keeps clear of its
+// edges; one laid out beside its panel (a caption under an icon button) is not on it.
+bool keepsInside(const Box& ink, const Box& layout, const Box& panel) {
+    const float cx = (layout.x0 + layout.x1) / 2, cy = (layout.y0 + layout.y1) / 2;
+    if (cx < panel.x0 || cx > panel.x1 || cy < panel.y0 || cy > panel.y1) return true;
+    const float margin = std::max(2.f, 0.06f * std::min(panel.x1 - panel.x0, panel.y1 - panel.y0));
+    return ink.x0 >= panel.x0 + margin && ink.x1 <= panel.x1 - margin && ink.y0 >= panel.y0 + margin &&
+           ink.y1 <= panel.y1 - margin;
+}
+
+// Over a stage being played, every cell and the frame the camera keeps for the largest stage
+// belong to the grid: a touch starting there must reach it, and no caption may cover it. A HUD
+// beside the grid stands in one column on one side, not scattered over the corners.
+std::vector<std::string> besideTheGrid(const json& state) {
+    std::vector<std::string> found;
+    const Box frame(state["grid"]["frame"]);
+    struct Part {
+        std::string name;
+        Box box;
+        bool ownsItsPlace; // a button, or a caption of its own (not the label of a button)
+    };
+    std::vector<Part> hud;
+    for (const json& button : state["buttons"])
+        hud.push_back({describe(button), Box(button["rect"]), true});
+    for (const json& text : state["texts"])
+        if (text.contains("ink")) hud.push_back({describe(text), Box(text["ink"]), !text.contains("panel")});
+    std::vector<float> besideCentres;
+    size_t placed = 0;
+    for (const Part& part : hud) {
+        if (part.box.overlaps(frame)) found.push_back(part.name + " lies over the grid's frame");
+        for (const json& cell : state["cells"])
+            if (part.box.overlaps(Box(cell["rect"]))) found.push_back(part.name + " lies over a cell");
+        if (!part.ownsItsPlace) continue;
+        ++placed;
+        if (part.box.x1 <= frame.x0 || part.box.x0 >= frame.x1)
+            besideCentres.push_back((part.box.x0 + part.box.x1) / 2);
+    }
+    if (!besideCentres.empty() && besideCentres.size() != placed)
+        found.push_back("part of the HUD stands beside the grid, part above or below it");
+    const auto [low, high] = std::minmax_element(besideCentres.begin(), besideCentres.end());
+    if (!besideCentres.empty() && *high - *low > 2)
+        found.push_back("the HUD beside the grid is not one column");
+    return found;
+}
+
+// What a person would see as broken on one screen. While a dialog unfolds, its texts are cut at
+// the panel's edges, so only a settled screen is held to the panel margins.
+std::vector<std::string> faults(const json& state, bool settled) {
+    std::vector<std::string> found;
+    const Box window(json::array({0, 0, state["screen"][0], state["screen"][1]}));
+    const auto inside = [&](const Box& b) {
+        return b.x0 >= window.x0 - 0.5f && b.y0 >= window.y0 - 0.5f && b.x1 <= window.x1 + 0.5f &&
+               b.y1 <= window.y1 + 0.5f;
+    };
+    for (const json& text : state["texts"]) {
+        if (!text.contains("ink")) {
+            found.push_back(describe(text) + ": no drawn extent reported");
+            continue;
+        }
+        if (!inside(Box(text["ink"]))) found.push_back(describe(text) + " leaves the window");
+        if (settled && text.contains("panel") &&
+            !keepsInside(Box(text["ink"]), Box(text["rect"]), Box(text["panel"])))
+            found.push_back(describe(text) + " runs to the edge of its panel");
+        const int expected = shortLines(text["text"]);
+        if (expected && text["lines"] != expected)
+            found.push_back(describe(text) + " is drawn on " + text["lines"].dump() + " lines");
+    }
+    for (const json& button : state["buttons"])
+        if (!inside(Box(button["rect"]))) found.push_back(describe(button) + " leaves the window");
+
+    // A dialog takes ten layers from its own first one; what a dialog draws over the screen
+    // behind it is no clash.
+    const auto together = [](const json& a, const json& b) {
+        return a["layer"].get<int>() / 10 == b["layer"].get<int>() / 10;
+    };
+    const json& texts = state["texts"];
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (!texts[i].contains("ink") || Box(texts[i]["ink"]).empty()) continue;
+        const Box a(texts[i]["ink"]);
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            if (texts[j].contains("ink") && together(texts[i], texts[j]) && a.overlaps(Box(texts[j]["ink"])))
+                found.push_back(describe(texts[i]) + " overlaps " + describe(texts[j]));
+        for (const json& icon : state["icons"])
+            if (together(texts[i], icon) && a.overlaps(Box(icon["rect"])))
+                found.push_back(describe(texts[i]) + " overlaps icon " + describe(icon));
+    }
+
+    if (state.contains("grid") && state["dialogs"].empty()) {
+        const std::vector<std::string> hud = besideTheGrid(state);
+        found.insert(found.end(), hud.begin(), hud.end());
+    }
+    return found;
+}
+
+json read(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return Engine::Json::Parse(in);
+}
+
+bool shows(const json& state, const std::string& text) {
+    return std::any_of(state["texts"].begin(), state["texts"].end(),
+                       [&](const json& t) { return t["name"] == text; });
+}
+
+// The scene and dialogs each visit expects, so a tour that went astray fails as such.
+std::string where(const json& state) {
+    std::string at = state["scene"].get<std::string>();
+    for (const json& dialog : state["dialogs"])
+        at += "+" + dialog.get<std::string>();
+    return at;
+}
+
+const std::map<std::string, std::string> Expected = {
+    {"home", "Home"},
+    {"shop-opening", "Home+Shop"},
+    {"shop", "Home+Shop"},
+    {"game-stage-10", "Game"},
+    {"pause-opening", "Game+Pause"},
+    {"pause", "Game+Pause"},
+    {"yesno-opening", "Game+LevelComplete+YesNo"},
+    {"yesno", "Game+LevelComplete+YesNo"},
+    {"level-complete", "Game+LevelComplete"},
+    {"level-select", "LevelSelect"},
+    {"level-select-locked", "LevelSelect"},
+    {"stage-numbers-opening", "LevelSelect+StageNumberSelect"},
+    {"stage-numbers", "LevelSelect+StageNumberSelect"},
+    {"game-2x2", "Game"},
+    {"game-6x8", "Game"},
+};
+
+// Settings under which no ad network fills: the tour is the game's screens, with no test ad
+// coming over them on the way.
+std::string withoutAds(const ProgramRun& run) {
+    const auto file = run.file("no-ads.json");
+    std::ofstream(file) << R"({"AdmobFill": "never", "ApplovinFill": "never"})";
+    return " --settings " + file.string();
+}
+
+TEST(Layout, EveryScreenAndDialogIsCleanOnEveryWindowShape) {
+    ProgramRun prepared("layout-prepare");
+    ASSERT_EQ(prepared.run(nineStagesDone(), "--window 360x640" + withoutAds(prepared)), 0)
+        << prepared.errors();
+
+    struct Run {
+        Shape shape;
+        std::filesystem::path folder;
+        std::unique_ptr<ProgramRun> program;
+        std::unique_ptr<Visit> visit;
+        std::future<int> exit;
+    };
+    std::vector<Run> runs;
+    for (const Shape& shape : Shapes) {
+        Run run{shape,
+                std::filesystem::path(LAYOUT_SHOTS) / shape.name,
+                std::make_unique<ProgramRun>(std::string("layout-") + shape.name),
+                nullptr,
+                {}};
+        std::filesystem::remove_all(run.folder);
+        std::filesystem::create_directories(run.folder);
+        std::filesystem::remove_all(run.program->file("data"));
+        std::filesystem::copy(prepared.file("data"), run.program->file("data"),
+                              std::filesystem::copy_options::recursive);
+        run.visit = std::make_unique<Visit>(run.folder);
+        const std::string script = tour(shape, *run.visit);
+        const std::string window = "--window " + std::to_string(shape.width) + "x" +
+                                   std::to_string(shape.height) + withoutAds(*run.program);
+        ProgramRun* program = run.program.get();
+        run.exit = std::async(std::launch::async,
+                              [program, script, window] { return program->run(script, window); });
+        runs.push_back(std::move(run));
+    }
+    for (Run& run : runs) {
+        SCOPED_TRACE(run.shape.name);
+        ASSERT_EQ(run.exit.get(), 0) << run.program->errors();
+        for (const std::string& name : run.visit->names()) {
+            const json state = read(run.folder / (name + ".json"));
+            EXPECT_EQ(where(state), Expected.at(name)) << name;
+            if (name == "level-select-locked") {
+                // The lock reads clearly: its message, and nothing of the panels under it.
+                EXPECT_TRUE(shows(state, "Content")) << state["texts"].dump();
+                EXPECT_FALSE(shows(state, "LevelName")) << state["texts"].dump();
+            }
+            const bool settled = name.find("-opening") == std::string::npos;
+            for (const std::string& fault : faults(state, settled))
+                ADD_FAILURE() << run.shape.name << " " << name << ": " << fault;
+        }
+    }
+}
+
+} // namespace
