@@ -23,9 +23,11 @@ void ScreenKnowledge::Learn(const std::filesystem::path& stateFile, const std::f
             screen += "/" + dialogs.back().get<std::string>();
         for (const auto& button : report.at("buttons")) {
             const auto& r = button.at("rect");
-            if (button.at("enabled").get<bool>())
-                _buttons[screen + ":" + button.at("name").get<std::string>()] = point(
-                    r[0].get<double>() + r[2].get<double>() / 2, r[1].get<double>() + r[3].get<double>() / 2);
+            if (!button.at("enabled").get<bool>()) continue;
+            const auto centre = point(r[0].get<double>() + r[2].get<double>() / 2,
+                                      r[1].get<double>() + r[3].get<double>() / 2);
+            _buttons[screen + ":" + button.at("name").get<std::string>()] = centre;
+            _buttons[std::string(AnyScreen) + ":" + button.at("name").get<std::string>()] = centre;
         }
         // The grid, from a stage in play: the cells' rectangles against the stage file's places.
         if (!report.contains("game") || report["game"].value("state", "") != "Play") return;

@@ -13,7 +13,9 @@ namespace Soak {
 // button is on each screen, and where the grid lies, so later scripts can tap and draw.
 class ScreenKnowledge {
 public:
-    // A screen is the scene, and the top dialog after a slash: "Home", "Game", "Game/Pause".
+    // A screen is the scene, and the top dialog after a slash: "Home", "Game", "Game/Pause"; a
+    // button seen anywhere is also known on AnyScreen (the stand-ins' panels over any screen).
+    static constexpr const char* AnyScreen = "*";
     void Learn(const std::filesystem::path& stateFile, const std::filesystem::path& resources);
 
     // "X Y", the centre of a button seen on that screen.

@@ -48,14 +48,25 @@ std::string SessionScript::Build(const std::vector<StageSolution>& stages, int h
         // On to the next stage from the level complete dialog, or not.
         if (round + 1 == rounds || _random() % 2) break;
         going = tap("Game/LevelComplete", "ContinueBt", kIntoStage);
+        if (going) closeAnyAd();
     }
     if (going) leave();
     line("quit");
     return _text;
 }
 
+// A test advertisement may come up at a stage start, a level's end or on the way home: closed
+// where its close button was seen (over a screen without one, the tap meets nothing).
+void SessionScript::closeAnyAd() {
+    if (const auto close = _knowledge.Button(ScreenKnowledge::AnyScreen, "TestAdCloseBt")) {
+        line("tap " + *close);
+        line("frames 20");
+    }
+}
+
 bool SessionScript::intoPlay() {
     if (!tap("Home", "PlayBt", kIntoStage)) return false;
+    closeAnyAd();
     report("game" + std::to_string(++_reports) + ".json");
     return true;
 }
@@ -122,13 +133,17 @@ void SessionScript::solve(const StageSolution& stage, int round) {
         line("key " + key);
     line("frames 30"); // the completion is on disk once its dialog is up and taking taps
     report("solved" + std::to_string(round) + ".json");
+    closeAnyAd();
 }
 
 // The session ends by quitting from the dialog, from the home screen, or from the background.
 void SessionScript::leave() {
     switch (_random() % 3) {
     case 0:
-        if (tap("Game/LevelComplete", "HomeBt", kSettle)) report("home-again.json");
+        if (tap("Game/LevelComplete", "HomeBt", kSettle)) {
+            closeAnyAd();
+            report("home-again.json");
+        }
         break;
     case 1:
         line("background");

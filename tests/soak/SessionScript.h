@@ -18,7 +18,8 @@ namespace Soak {
 //
 // Around each solve it writes two reports into the run folder: "solveN.json" just before the
 // keys and "solvedN.json" shortly after the last one, when the completion is on disk; and
-// "touchN.json" after each line drawn by touch.
+// "touchN.json" after each line drawn by touch. A test advertisement that may have come up is
+// closed where its close button was seen.
 class SessionScript {
 public:
     SessionScript(const ScreenKnowledge& knowledge, std::filesystem::path runFolder, std::mt19937& random);
@@ -32,6 +33,7 @@ private:
     void report(const std::string& name);
     // Taps a known button; false (after a report of the screen) when it has not been seen yet.
     bool tap(const std::string& screen, const std::string& button, int frames);
+    void closeAnyAd();
     bool intoPlay();
     bool somethingInPlay(const StageSolution& stage);
     void drawByTouch(const StageSolution& stage);
