@@ -1,23 +1,13 @@
 // The real program against damaged, hostile and unusable stored data and settings.
 
 #include "ProgramRun.h"
+#include "tests/FolderSnapshot.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <map>
 
 namespace {
-
-// Every file under a folder with its content.
-std::map<std::string, std::string> snapshot(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        files[entry.path().string()] = {std::istreambuf_iterator<char>(in), {}};
-    }
-    return files;
-}
 
 constexpr const char* profileName = "1f0e9219836218361283612334326";
 
@@ -25,13 +15,13 @@ TEST(StoredData, StateIsAPureReadThatAlwaysPrintsJson) {
     ProgramRun program("state");
     std::ofstream(program.file("data/preferences.json"), std::ios::binary) << "{\"ints\": {\"\xff\": 1}}";
     std::ofstream(program.file(std::string("data/") + profileName), std::ios::binary) << "\xfe half";
-    const auto before = snapshot(program.file("data"));
+    const auto before = FolderSnapshot(program.file("data"));
 
     ASSERT_EQ(program.runWith("state --data-dir data"), 0) << program.errors();
     const auto report = Engine::Json::Parse(program.printed()); // throws on anything but JSON
     EXPECT_EQ(report["preferences"]["HintCount"], 10);
     EXPECT_EQ(report["errors"].size(), 2u) << report["errors"].dump();
-    EXPECT_EQ(snapshot(program.file("data")), before);
+    EXPECT_EQ(FolderSnapshot(program.file("data")), before);
 
     ASSERT_EQ(program.runWith("state --data-dir none"), 0) << program.errors();
     EXPECT_FALSE(std::filesystem::exists(program.file("none")));
@@ -42,7 +32,7 @@ TEST(StoredData, ABadKeySettingStopsTheProgramBeforeAnyStoredFileIsTouched) {
     std::ofstream(program.file("data/preferences.json"))
         << R"({"ints": {"total_notification": 2}, "strings": {}})";
     ASSERT_EQ(program.run("frames 5\nquit\n"), 0) << program.errors();
-    const auto before = snapshot(program.file("data"));
+    const auto before = FolderSnapshot(program.file("data"));
     ASSERT_EQ(before.size(), 2u) << "a first run adds the profile";
 
     const struct {
@@ -62,7 +52,7 @@ TEST(StoredData, ABadKeySettingStopsTheProgramBeforeAnyStoredFileIsTouched) {
                       1);
             EXPECT_NE(program.errors().find(c.setting), std::string::npos) << program.errors();
             EXPECT_NE(program.errors().find("settings.json"), std::string::npos) << program.errors();
-            EXPECT_EQ(snapshot(program.file("data")), before);
+            EXPECT_EQ(FolderSnapshot(program.file("data")), before);
         }
     }
 }

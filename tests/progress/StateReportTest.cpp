@@ -4,11 +4,11 @@
 #include "progress/EncryptionUtil.h"
 #include "progress/FilePaths.h"
 #include "progress/StageModeExtension.h"
+#include "tests/FolderSnapshot.h"
 #include "tests/progress/StoreFixture.h"
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <unistd.h>
 
 using Progress::CryptPrefs;
@@ -104,18 +104,6 @@ TEST_F(StateReportTest, DamageIsNamedAndTheRestStillReads) {
     EXPECT_GE(whole["errors"].size(), 1u);
 }
 
-namespace {
-// Every file under a folder with its content.
-std::map<std::string, std::string> snapshot(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        files[entry.path().string()] = {std::istreambuf_iterator<char>(in), {}};
-    }
-    return files;
-}
-} // namespace
-
 TEST_F(StateReportTest, AReportChangesNothingAndIsAlwaysJson) {
     const std::string damaged[] = {
         "{\"ints\": {\"\xff\xfe\": 1}", // raw bytes that are not UTF-8, in a file that is no store
@@ -127,9 +115,9 @@ TEST_F(StateReportTest, AReportChangesNothingAndIsAlwaysJson) {
         SCOPED_TRACE(text);
         std::ofstream(storeFile, std::ios::binary) << text;
         std::ofstream(C::FilePaths::Profile()) << "\xff half a file";
-        const auto before = snapshot(folder);
+        const auto before = FolderSnapshot(folder);
         const auto report = StateReport::ToJson(storeFile);
-        EXPECT_EQ(snapshot(folder), before);
+        EXPECT_EQ(FolderSnapshot(folder), before);
         EXPECT_FALSE(report["errors"].empty());
         EXPECT_NO_THROW(report.dump()) << "every error line is valid text";
     }

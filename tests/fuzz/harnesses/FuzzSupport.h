@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,17 @@ inline std::string_view Text(const uint8_t* data, size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
+// The part of a harness's input after its first byte, which chooses among the harness's ways in;
+// nothing for an empty input.
+struct Chosen {
+    uint8_t way;
+    std::string rest;
+};
+inline std::optional<Chosen> Choose(const uint8_t* data, size_t size) {
+    if (size == 0) return std::nullopt;
+    return Chosen{data[0], std::string(Text(data + 1, size - 1))};
+}
+
 // A fresh folder holding only this file with these bytes; returns its path.
 inline std::filesystem::path FileWith(const std::string& name, std::string_view bytes) {
     std::filesystem::remove_all(Folder());
@@ -52,3 +64,9 @@ inline std::filesystem::path FileWith(const std::string& name, std::string_view 
 }
 
 } // namespace FuzzSupport
+
+// Each harness is a program of its own that includes this header once.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    FuzzSupport::SetUp();
+    return 0;
+}

@@ -7,11 +7,6 @@
 #include <cstdlib>
 #include <stdexcept>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    FuzzSupport::SetUp();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Services::AdConfigurationData config;
     try {

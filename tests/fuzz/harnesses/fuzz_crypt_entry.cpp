@@ -25,14 +25,10 @@ template <typename Read> void documented(Read read) {
 }
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    FuzzSupport::SetUp();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size == 0) return 0;
-    const std::string rest(FuzzSupport::Text(data + 1, size - 1));
+    const auto input = FuzzSupport::Choose(data, size);
+    if (!input) return 0;
+    const std::string& rest = input->rest;
     const std::string key = "Entry";
     auto& store = Engine::Preferences::instance();
     store.deleteAll();

@@ -5,11 +5,6 @@
 #include "services/data/LocalNotification.h"
 #include "services/data/ShopItem.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    FuzzSupport::SetUp();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto text = FuzzSupport::Text(data, size);
     Services::Data::DataList::Read<Services::Data::ShopItem>(text, "Data/ShopItems");

@@ -36,11 +36,6 @@ void readEverything() {
 }
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    FuzzSupport::SetUp();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto file = FuzzSupport::FileWith("preferences.json", FuzzSupport::Text(data, size));
     auto& store = Engine::Preferences::instance();

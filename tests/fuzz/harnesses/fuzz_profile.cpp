@@ -14,17 +14,13 @@
 using Progress::LocalPersistentService;
 using Progress::ProfileData;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    FuzzSupport::SetUp();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size == 0) return 0;
-    const std::string rest(FuzzSupport::Text(data + 1, size - 1));
+    const auto input = FuzzSupport::Choose(data, size);
+    if (!input) return 0;
+    const std::string& rest = input->rest;
     ProfileData record;
     try {
-        switch (data[0] % 3) {
+        switch (input->way % 3) {
         case 0:
             record = LocalPersistentService<ProfileData>::Decode(rest, true);
             break;

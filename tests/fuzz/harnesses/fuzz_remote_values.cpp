@@ -26,11 +26,6 @@ const char* const keys[] = {
 };
 }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    FuzzSupport::SetUp();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Sdk::RemoteConfigCloud::Options options;
     options.cacheFile = FuzzSupport::FileWith("remoteconfig.json", FuzzSupport::Text(data, size));

@@ -5,21 +5,12 @@
 #include "framework/SettingError.h"
 #include "progress/KeySettings.h"
 
-#include <string>
-#include <vector>
-
 namespace {
-std::vector<std::string> keys;
-}
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    FuzzSupport::SetUp();
-    for (const char* key :
-         {"CryptKey", "CryptIV", "EncryptionKey", "FontPath", "DefaultDpi", "IsEnableAnalytic",
-          "RemoteConfigFile", "RemoteConfigLatencySeconds", "PackageId", "Unknown"})
-        keys.push_back(key);
-    return 0;
-}
+const char* const keys[] = {
+    "CryptKey",   "CryptIV",          "EncryptionKey",    "FontPath",
+    "DefaultDpi", "IsEnableAnalytic", "RemoteConfigFile", "RemoteConfigLatencySeconds",
+    "PackageId",  "Unknown"};
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using Framework::Settings;
@@ -28,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Progress::KeySettings::Check();
     } catch (const Framework::SettingError&) {
     }
-    for (const std::string& key : keys) {
+    for (const char* key : keys) {
         (void)Settings::GetStringOr(key, "");
         (void)Settings::GetNumberOr(key, 0);
         (void)Settings::SourceOf(key);

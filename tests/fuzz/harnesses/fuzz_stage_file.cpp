@@ -4,11 +4,6 @@
 #include "core/model/StageFile.h"
 #include "core/model/StageLoadError.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    FuzzSupport::SetUp();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         const Core::Stage stage = Core::StageFile::Read(FuzzSupport::Text(data, size), "Levels/Fuzz");
