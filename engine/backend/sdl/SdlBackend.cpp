@@ -121,8 +121,10 @@ void SdlBackend::render(const DrawList& frame) {
     bool clipping = false;
     for (const DrawCommand& c : frame.commands) {
         if (c.clipped) {
-            const SDL_Rect clip{int(std::floor(c.clip.x)), int(std::floor(c.clip.y)),
-                                int(std::ceil(c.clip.w)), int(std::ceil(c.clip.h))};
+            // Every pixel the clip box touches, so a panel's own edge is not shaved off.
+            const int x0 = int(std::floor(c.clip.x)), y0 = int(std::floor(c.clip.y));
+            const SDL_Rect clip{x0, y0, int(std::ceil(c.clip.x + c.clip.w)) - x0,
+                                int(std::ceil(c.clip.y + c.clip.h)) - y0};
             if (clip.w <= 0 || clip.h <= 0) continue;
             SDL_RenderSetClipRect(_renderer, &clip);
             clipping = true;
