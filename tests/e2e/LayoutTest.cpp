@@ -95,6 +95,7 @@ private:
 std::string tour(const Shape& shape, Visit& visit) {
     const std::string opening = "frames 7\n";
     std::string s = "frames 75\n" + visit("home");
+    s += "tap LeaderboardBt\nframes 10\n" + visit("leaderboard") + "tap LeaderboardCloseBt\nwait 0.5\n";
     s += "tap ShopBt\n" + opening + visit("shop-opening") + "wait 1\n" + visit("shop");
     // Entering the game after enough played stages waits for an interstitial first.
     s += "tap CloseBt\nwait 0.8\ntap PlayBt\nwait 5\n" + visit("game-stage-10");
@@ -102,6 +103,7 @@ std::string tour(const Shape& shape, Visit& visit) {
     s += "tap ResumeBt\nwait 0.8\n" + solve("Beginner_1_10") + "wait 2\n" + visit("yesno-opening");
     s += "wait 1.5\n" + visit("yesno");
     s += "tap NoButton\nwait 1\n" + visit("level-complete");
+    s += "tap ShareBt\nframes 10\n" + visit("link-copied");
     s += "tap ContinueBt\nwait 2\ntap PauseBt\nwait 1\ntap SelectLevelBt\nwait 2\n" + visit("level-select");
     s += swipe(shape, true) + visit("level-select-locked");
     s += swipe(shape, false) + "tap LevelPanel1\n" + opening + visit("stage-numbers-opening");
@@ -250,6 +252,7 @@ std::string where(const json& state) {
 
 const std::map<std::string, std::string> Expected = {
     {"home", "Home"},
+    {"leaderboard", "Home"},
     {"shop-opening", "Home+Shop"},
     {"shop", "Home+Shop"},
     {"game-stage-10", "Game"},
@@ -258,6 +261,7 @@ const std::map<std::string, std::string> Expected = {
     {"yesno-opening", "Game+LevelComplete+YesNo"},
     {"yesno", "Game+LevelComplete+YesNo"},
     {"level-complete", "Game+LevelComplete"},
+    {"link-copied", "Game+LevelComplete"},
     {"level-select", "LevelSelect"},
     {"level-select-locked", "LevelSelect"},
     {"stage-numbers-opening", "LevelSelect+StageNumberSelect"},
