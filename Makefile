@@ -2,8 +2,11 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 TEST_BUILD ?= build-test
+RELEASE_BUILD ?= build-release
+PREFIX ?= /usr/local
+INSTALLED = zorvanta zorvanta-stages zorvanta-icon-files
 
-.PHONY: deps configure run build test bench clean format
+.PHONY: deps configure run build test bench release install install-check clean format
 
 deps:
 	@scripts/install-deps
@@ -17,6 +20,19 @@ build: configure
 
 run: build
 	$(BUILD)/app/zorvanta $(ARGS)
+
+# What an install holds, built for release: the program, zorvanta-stages and the icons.
+release: deps
+	@cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(RELEASE_BUILD) -j $(JOBS) --target $(INSTALLED)
+
+# The program, zorvanta-stages, the resources, the launcher entry, icons and metadata.
+install: release
+	@cmake --install $(RELEASE_BUILD) --prefix $(PREFIX) --strip
+
+# The release build installed into a temporary prefix and run from there.
+install-check: release
+	@SDL_AUDIODRIVER=dummy tests/install/check-install.sh $(RELEASE_BUILD) com.zorvanta.onestroke
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 test: deps
@@ -32,4 +48,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(RELEASE_BUILD)

@@ -46,6 +46,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             cl.dataDir = value(a);
         else if (a == "--settings")
             cl.settings = value(a);
+        else if (a == "--resources")
+            cl.resources = value(a);
         else if (a == "--video") {
             if (value(a) != "dummy") throw std::invalid_argument("--video only knows \"dummy\"");
             cl.dummyVideo = true;
@@ -62,14 +64,16 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
     }
     if (cl.command != Command::Play &&
         (cl.dummyVideo || cl.fixedStep || cl.seed || cl.windowWidth || !cl.script.empty()))
-        throw std::invalid_argument(args[0] + " takes only --data-dir and --settings");
+        throw std::invalid_argument(args[0] + " takes only --data-dir, --settings and --resources");
     return cl;
 }
 
 const char* CommandLine::usage() {
-    return "usage: zorvanta [--data-dir DIR] [--settings FILE] [--video dummy] [--fixed-step] [--seed N]\n"
-           "                [--window WxH] [--script FILE]\n"
-           "       zorvanta state [--data-dir DIR] [--settings FILE]   print the stored progress as JSON\n"
+    return "usage: zorvanta [--data-dir DIR] [--settings FILE] [--resources DIR] [--video dummy] "
+           "[--fixed-step]\n"
+           "                [--seed N] [--window WxH] [--script FILE]\n"
+           "       zorvanta state [--data-dir DIR] [--settings FILE] [--resources DIR]\n"
+           "                                           print the stored progress as JSON\n"
            "       zorvanta notifications [--data-dir DIR]   list the reminders scheduled in the "
            "background\n";
 }

@@ -9,8 +9,9 @@
 struct CommandLine {
     enum class Command { Play, State, Notifications };
     Command command = Command::Play;
-    std::filesystem::path dataDir;  // empty: the platform's per-user folder
-    std::filesystem::path settings; // empty: only the built-in settings
+    std::filesystem::path dataDir;   // empty: the platform's per-user folder
+    std::filesystem::path settings;  // empty: only the built-in settings
+    std::filesystem::path resources; // empty: found beside the program
     bool dummyVideo = false;
     bool fixedStep = false;
     std::optional<unsigned> seed;

@@ -3,12 +3,14 @@
 
 #include "app/CommandLine.h"
 #include "app/NotificationList.h"
+#include "app/ResourceFolder.h"
 
 #include "engine/App.h"
 #include "engine/AudioClips.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/Resources.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlRunner.h"
 #include "engine/script/Script.h"
@@ -17,6 +19,7 @@
 #include "framework/XRandom.h"
 #include "progress/StateReport.h"
 #include "screens/BackButton.h"
+#include "screens/GameMark.h"
 #include "screens/ScreensRegistry.h"
 #include "services/Entrance.h"
 #include "services/G.h"
@@ -32,17 +35,31 @@ namespace {
 
 // The preference store inside the data folder.
 constexpr const char* kStoreFile = "preferences.json";
+// Window managers scale the window icon to what they show; this is sharp in task bars and
+// window switchers alike.
+constexpr int kWindowIconSize = 64;
+
+// SDL hands out its folders as texts the caller frees.
+std::filesystem::path takeSdlFolder(char* folder, const std::string& failure) {
+    if (!folder) throw std::runtime_error(failure + ": " + SDL_GetError());
+    const std::filesystem::path path = folder;
+    SDL_free(folder);
+    return path;
+}
 
 std::filesystem::path dataFolder(const CommandLine& cl) {
     if (!cl.dataDir.empty()) return cl.dataDir;
-    char* pref = SDL_GetPrefPath("Zorvanta", "Zorvanta");
-    if (!pref) throw std::runtime_error(std::string("no per-user data folder: ") + SDL_GetError());
-    const std::filesystem::path folder = pref;
-    SDL_free(pref);
-    return folder;
+    return takeSdlFolder(SDL_GetPrefPath("Zorvanta", "Zorvanta"), "no per-user data folder");
+}
+
+std::filesystem::path resourceFolder(const CommandLine& cl) {
+    if (!cl.resources.empty()) return ResourceFolder::Given(cl.resources);
+    return ResourceFolder::BesideProgram(
+        takeSdlFolder(SDL_GetBasePath(), "cannot tell where the program is"));
 }
 
 void setUp(const CommandLine& cl) {
+    Engine::Resources::setRoot(resourceFolder(cl));
     Framework::Settings::Load(cl.settings);
     Engine::DataFolder::set(dataFolder(cl));
 }
@@ -79,6 +96,8 @@ Engine::SdlOptions backendOptions(const CommandLine& cl) {
     options.fontPath = Framework::Settings::GetString("FontPath");
     options.fontBoldPath = Framework::Settings::GetString("FontBoldPath");
     options.defaultDpi = float(Framework::Settings::GetNumber("DefaultDpi"));
+    options.icon = Screens::GameMark::Icon(kWindowIconSize);
+    options.appId = ZORVANTA_APP_ID;
     return options;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Color.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -20,6 +22,10 @@ struct PixelImage {
         return rgba.data() + (size_t(y) * size_t(width) + size_t(x)) * 4;
     }
     uint8_t alpha(int x, int y) const { return at(x, y)[3]; }
+
+    // Lays a shape (white with grey details, as the shape library draws them) tinted by a colour
+    // over this picture with its top-left corner at (left, top); what falls outside is cut off.
+    void paint(const PixelImage& shape, int left, int top, Color tint);
 };
 
 } // namespace Engine

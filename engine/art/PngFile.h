@@ -6,14 +6,13 @@
 
 namespace Engine {
 
-// Screenshots as PNG files (8-bit RGBA). Written uncompressed (stored deflate blocks): simple,
-// exact and fast, at the cost of size. The reader reads such files back for tests; anything
-// else (compressed data, other colour types) is a clear error.
+// Pictures as compressed PNG files (screenshots, the program's icons), through libpng. Any PNG
+// reads back as 8-bit RGBA.
 class PngFile {
 public:
-    // Throws std::runtime_error when the file cannot be written.
+    // Throws std::runtime_error naming the file when it cannot be written.
     static void write(const std::filesystem::path& file, const PixelImage& image);
-    // Throws std::runtime_error for a missing, damaged or unsupported file.
+    // Throws std::runtime_error naming the file when it is missing, damaged or not a PNG.
     static PixelImage read(const std::filesystem::path& file);
 };
 

@@ -34,6 +34,7 @@ const std::map<std::string, Syntax>& syntax() {
         {"state", {Kind::State, Argument::Path}},
         {"background", {Kind::Background, Argument::None}},
         {"foreground", {Kind::Foreground, Argument::None}},
+        {"close", {Kind::Close, Argument::None}},
         {"quit", {Kind::Quit, Argument::None}},
     };
     return table;
@@ -184,6 +185,9 @@ void perform(const ScriptCommand& c, ScriptHost& host) {
     case Kind::Background:
     case Kind::Foreground:
         host.setBackground(c.kind == Kind::Background);
+        break;
+    case Kind::Close:
+        host.closeWindow();
         break;
     case Kind::Quit:
         host.quit();

@@ -23,6 +23,7 @@ struct ScriptCommand {
         State,
         Background,
         Foreground,
+        Close,
         Quit
     };
     Kind kind = Kind::Quit;

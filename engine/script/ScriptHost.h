@@ -26,6 +26,8 @@ public:
     // What a state file would hold now; named targets are looked up in it.
     virtual Json::Value currentState() = 0;
     virtual void setBackground(bool background) = 0;
+    // The window's close button, as the window system reports it.
+    virtual void closeWindow() = 0;
     virtual void quit() = 0;
     // The program is closing (a quit command, or the game asked to quit).
     virtual bool finished() const = 0;

@@ -1,11 +1,11 @@
 #include "screens/Layouts.h"
 
-#include "core/ColorUtil.h"
 #include "engine/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "screens/GameMark.h"
 #include "screens/LayoutKit.h"
 #include "screens/home/Home.h"
 #include "screens/widgets/JumpScale.h"
@@ -23,38 +23,30 @@ using LayoutKit::rectOf;
 
 namespace {
 
-// A finished little stage under the title: a 3 x 3 board with its line, as a taste of the game.
+// The game's mark under the title, as a taste of the game.
 void illustration(Node& parent) {
+    constexpr float pitch = 146;
     auto& board = Engine::Ui::UiBuilder::rect(parent, "Board", {440, 440});
     Kit::place(board, {0.5f, 0.5f}, {0, 150});
-    struct Piece {
-        int col, row;
-        const char* art;
-        float angle;
-    };
-    // The line runs from the bottom-left corner in a serpentine to the top-right one.
-    const Piece pieces[] = {
-        {0, 0, "route_half", -90},   {1, 0, "route_straight", 90}, {2, 0, "route_corner", 90},
-        {2, 1, "route_corner", 180}, {1, 1, "route_straight", 90}, {0, 1, "route_corner", 0},
-        {0, 2, "route_corner", -90}, {1, 2, "route_straight", 90}, {2, 2, "route_half", 90}};
-    const Engine::Color color = Core::ColorUtil::GetStageColor(Progress::StageMode::Beginner, 3);
-    auto at = [](const Piece& p) { return Vec2{(p.col - 1) * 146.f, (p.row - 1) * 146.f}; };
+    auto at = [](const GameMark::Piece& p) { return Vec2{(p.col - 1) * pitch, (p.row - 1) * pitch}; };
     // Every cell first, then the line over them, so no cell covers a piece of the line.
-    for (const Piece& p : pieces) {
+    for (const auto& p : GameMark::Pieces()) {
         auto& cell =
-            Engine::Ui::UiBuilder::image(board.node(), "Cell", Engine::Sprite{"cell"}, {136, 136}, color);
+            Engine::Ui::UiBuilder::image(board.node(), "Cell", Engine::Sprite{"cell"},
+                                         Vec2{1, 1} * (pitch * GameMark::CellShare), GameMark::CellColor());
         cell.raycastTarget = false;
         rectOf(cell).anchoredPosition = at(p);
     }
-    for (const Piece& p : pieces) {
-        auto& route = Engine::Ui::UiBuilder::image(board.node(), "Route", Engine::Sprite{p.art}, {146, 146},
-                                                   Engine::Color::white());
+    for (const auto& p : GameMark::Pieces()) {
+        auto& route = Engine::Ui::UiBuilder::image(board.node(), "Route", Engine::Sprite{p.art},
+                                                   {pitch, pitch}, Engine::Color::white());
         route.raycastTarget = false;
         rectOf(route).anchoredPosition = at(p);
         route.node().setLocalRotation(p.angle);
     }
-    auto& start = Kit::icon(board.node(), "Start", "circle", 64, Engine::Color{1, 1, 1, 1});
-    rectOf(start).anchoredPosition = {-146, -146};
+    auto& start =
+        Kit::icon(board.node(), "Start", "circle", pitch * GameMark::StartShare, Engine::Color{1, 1, 1, 1});
+    rectOf(start).anchoredPosition = at(GameMark::Pieces().front());
 }
 
 XButton& roundButton(Node& parent, const std::string& name, float x, Engine::Color color,

@@ -3,7 +3,7 @@
 #include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
 #include "engine/Json.h"
-#include "engine/Log.h"
+#include "sdk/StandInFile.h"
 #include "sdk/android/GamePlayer.h"
 
 #include <cstdint>
@@ -68,13 +68,6 @@ std::optional<NotificationBridge::Notifications> readList(const Engine::Json::Va
     return notifications;
 }
 
-std::optional<NotificationBridge::Notifications> parse(const std::string& text) {
-    try {
-        return readList(Engine::Json::Parse(text));
-    } catch (const Engine::Json::Error&) {
-        return std::nullopt;
-    }
-}
 } // namespace
 
 JavaValue NotificationBridge::Statics(AndroidJavaClass::Member member, const std::string& name,
@@ -98,16 +91,10 @@ std::filesystem::path NotificationBridge::File() {
 }
 
 NotificationBridge::Notifications NotificationBridge::Scheduled() {
-    const auto file = File();
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return {};
-    const auto text = Engine::AtomicFile::read(file);
-    if (!text) throw AndroidJavaException("java.io.IOException", "cannot read " + file.string());
-    if (auto notifications = parse(*text)) return *notifications;
-    Engine::Log::error("notification bridge: " + file.string() +
-                       " is damaged; it is kept aside and nothing counts as scheduled");
-    Engine::AtomicFile::keepAside(file);
-    return {};
+    const auto loaded = StandInFile::Load<Notifications>(File(), "notification bridge", readList);
+    if (loaded.status == StandInFile::Status::Unreadable)
+        throw AndroidJavaException("java.io.IOException", "cannot read " + File().string());
+    return loaded.record.value_or(Notifications{});
 }
 
 int NotificationBridge::setNotification(const std::vector<JavaValue>& args) {

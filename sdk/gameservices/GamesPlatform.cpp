@@ -5,6 +5,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "framework/Settings.h"
+#include "sdk/StandInFile.h"
 #include "sdk/gameservices/LeaderboardPanel.h"
 
 #include <algorithm>
@@ -25,14 +26,6 @@ std::optional<GamesPlatform::ScoreTable> readTable(const Engine::Json::Value& do
         bests[id] = best.get<std::int64_t>();
     }
     return bests;
-}
-
-std::optional<GamesPlatform::ScoreTable> parse(const std::string& text) {
-    try {
-        return readTable(Engine::Json::Parse(text));
-    } catch (const Engine::Json::Error&) {
-        return std::nullopt;
-    }
 }
 
 float seconds(const char* key, float fallback) {
@@ -91,18 +84,9 @@ void GamesPlatform::ShowLeaderboardUI(const std::string& leaderboardId) {
 }
 
 std::optional<GamesPlatform::ScoreTable> GamesPlatform::Bests() const {
-    const auto& file = _options.scoresFile;
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return ScoreTable{};
-    const auto text = Engine::AtomicFile::read(file);
-    if (!text) {
-        logError("cannot read " + file.string() + "; it is left as it is");
-        return std::nullopt;
-    }
-    if (auto bests = parse(*text)) return bests;
-    logError(file.string() + " is damaged; it is kept aside and the scores start again");
-    Engine::AtomicFile::keepAside(file);
-    return ScoreTable{};
+    const auto loaded = StandInFile::Load<ScoreTable>(_options.scoresFile, "games services", readTable);
+    if (loaded.status == StandInFile::Status::Unreadable) return std::nullopt;
+    return loaded.record.value_or(ScoreTable{});
 }
 
 bool GamesPlatform::saveBest(std::int64_t score, const std::string& leaderboardId) {

@@ -5,6 +5,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "framework/Settings.h"
+#include "sdk/StandInFile.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -102,7 +103,7 @@ void RemoteConfigCloud::FetchAsync(std::chrono::seconds cacheExpiration,
 }
 
 void RemoteConfigCloud::Activate() {
-    _active = _fetched.values;
+    if (_cache) _active = _cache->fetched.values;
 }
 
 std::optional<ConfigValue> RemoteConfigCloud::GetValue(const std::string& key) const {
@@ -123,9 +124,7 @@ TaskOutcome RemoteConfigCloud::completeFetch(std::chrono::seconds cacheExpiratio
     switch (_options.answer) {
     case Answer::Success:
         if (auto fetched = download()) {
-            _fetched = std::move(*fetched);
-            _cacheTime = _options.clock();
-            _cacheSource = _options.source.string();
+            _cache = Cache{_options.clock(), _options.source.string(), std::move(*fetched)};
             saveCache();
             _info = {LastFetchStatus::Success, FetchFailureReason::None, {}};
             return TaskOutcome::Completed;
@@ -155,8 +154,8 @@ void RemoteConfigCloud::fail(FetchFailureReason reason) {
 }
 
 bool RemoteConfigCloud::cacheServes(std::chrono::seconds cacheExpiration) const {
-    if (!_cacheTime || _cacheSource != _options.source.string()) return false;
-    const auto age = _options.clock() - *_cacheTime;
+    if (!_cache || _cache->source != _options.source.string()) return false;
+    const auto age = _options.clock() - _cache->time;
     // A cache from the future (the clock was set back) is as good as expired.
     return age >= TimePoint::duration::zero() && age < cacheExpiration;
 }
@@ -179,44 +178,30 @@ std::optional<RemoteConfigCloud::Fetched> RemoteConfigCloud::download() const {
 }
 
 void RemoteConfigCloud::loadCache() {
-    const auto& file = _options.cacheFile;
-    std::error_code ec;
-    if (file.empty() || !std::filesystem::exists(file, ec)) return;
-    const auto text = Engine::AtomicFile::read(file);
-    if (!text) {
-        logError("cannot read the cache " + file.string() + "; it is left as it is");
-        _cacheWritable = false;
-        return;
-    }
-    if (!readCache(*text)) {
-        logError("the cache " + file.string() + " is damaged; it is kept aside and not used");
-        Engine::AtomicFile::keepAside(file);
-    }
+    if (_options.cacheFile.empty()) return;
+    auto loaded = StandInFile::Load<Cache>(_options.cacheFile, "remote config", readCache);
+    _cacheWritable = loaded.status != StandInFile::Status::Unreadable;
+    if (loaded.record) _cache = std::move(*loaded.record);
 }
 
-bool RemoteConfigCloud::readCache(const std::string& text) {
-    try {
-        const auto cache = Engine::Json::Parse(text);
-        const auto source = cache.find("source"), time = cache.find("fetched_at"),
-                   values = cache.find("values");
-        if (!cache.is_object() || source == cache.end() || !source->is_string() || time == cache.end() ||
-            !time->is_number_integer() || values == cache.end())
-            return false;
-        auto read = valuesOf(*values);
-        if (!read) return false;
-        _cacheTime = TimePoint(std::chrono::milliseconds(time->get<long long>()));
-        _cacheSource = source->get<std::string>();
-        _fetched = {*values, std::move(*read)};
-        return true;
-    } catch (const Engine::Json::Error&) {
-        return false;
-    }
+std::optional<RemoteConfigCloud::Cache> RemoteConfigCloud::readCache(const Engine::Json::Value& document) {
+    const auto source = document.find("source"), time = document.find("fetched_at"),
+               values = document.find("values");
+    if (!document.is_object() || source == document.end() || !source->is_string() || time == document.end() ||
+        !time->is_number_integer() || values == document.end())
+        return std::nullopt;
+    auto read = valuesOf(*values);
+    if (!read) return std::nullopt;
+    return Cache{TimePoint(std::chrono::milliseconds(time->get<long long>())),
+                 source->get<std::string>(),
+                 {*values, std::move(*read)}};
 }
 
-void RemoteConfigCloud::saveCache() {
-    if (!_cacheWritable || _options.cacheFile.empty()) return;
-    const Engine::Json::Value cache = {
-        {"source", _cacheSource}, {"fetched_at", millisecondsOf(*_cacheTime)}, {"values", _fetched.json}};
+void RemoteConfigCloud::saveCache() const {
+    if (!_cacheWritable || _options.cacheFile.empty() || !_cache) return;
+    const Engine::Json::Value cache = {{"source", _cache->source},
+                                       {"fetched_at", millisecondsOf(_cache->time)},
+                                       {"values", _cache->fetched.json}};
     try {
         Engine::AtomicFile::write(_options.cacheFile, Engine::Json::Dump(cache, 2));
     } catch (const std::exception& e) {

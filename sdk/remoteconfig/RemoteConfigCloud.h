@@ -69,23 +69,26 @@ private:
         Engine::Json::Value json = Engine::Json::Value::object();
         Values values;
     };
+    // The last download: what was fetched, when, and from which source.
+    struct Cache {
+        std::chrono::system_clock::time_point time;
+        std::string source;
+        Fetched fetched;
+    };
 
     TaskOutcome completeFetch(std::chrono::seconds cacheExpiration);
     bool cacheServes(std::chrono::seconds cacheExpiration) const;
     std::optional<Fetched> download() const;
     void loadCache();
-    // False when the text is no whole cache.
-    bool readCache(const std::string& text);
-    void saveCache();
+    // Nothing when the document is no whole cache.
+    static std::optional<Cache> readCache(const Engine::Json::Value& document);
+    void saveCache() const;
     void fail(FetchFailureReason reason);
 
     Options _options;
     bool _repaired = false;
     FetchInfo _info;
-    // The cached download: its text as fetched, when, and from which source.
-    std::optional<std::chrono::system_clock::time_point> _cacheTime;
-    std::string _cacheSource;
-    Fetched _fetched;
+    std::optional<Cache> _cache;
     Values _active;
     // A cache file that exists but cannot be read is never written over.
     bool _cacheWritable = true;

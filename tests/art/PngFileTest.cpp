@@ -31,13 +31,26 @@ protected:
 };
 
 TEST_F(PngFileTest, RoundTripsExactly) {
-    // Wide enough that the data spans several stored blocks.
     const PixelImage image = gradient(250, 90);
     PngFile::write(file, image);
     const PixelImage back = PngFile::read(file);
     EXPECT_EQ(back.width, 250);
     EXPECT_EQ(back.height, 90);
     EXPECT_EQ(back.rgba, image.rgba);
+}
+
+TEST_F(PngFileTest, AScreenOfFlatColourIsSmall) {
+    // A phone-sized frame of a few flat areas, as screens mostly are: raw it is about 2 MB.
+    PixelImage image(540, 960);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            uint8_t* p = image.at(x, y);
+            const bool button = x > 100 && x < 440 && y > 500 && y < 650;
+            p[0] = button ? 236 : 245, p[1] = button ? 108 : 240, p[2] = button ? 90 : 230, p[3] = 255;
+        }
+    PngFile::write(file, image);
+    EXPECT_LT(std::filesystem::file_size(file), image.rgba.size() / 50);
+    EXPECT_EQ(PngFile::read(file).rgba, image.rgba);
 }
 
 TEST_F(PngFileTest, DamagedFilesAreClearErrors) {

@@ -2,11 +2,33 @@
 
 #include "engine/art/PngFile.h"
 
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+// Long enough for a sanitised build on a busy two-core machine, within CTest's own limit.
+constexpr auto kTimeLimit = std::chrono::seconds(240);
+constexpr auto kPoll = std::chrono::milliseconds(20);
+
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
 
 ProgramRun::ProgramRun(const std::string& name)
     : _folder(std::filesystem::temp_directory_path() /
@@ -16,30 +38,77 @@ ProgramRun::ProgramRun(const std::string& name)
 }
 
 ProgramRun::~ProgramRun() {
+    if (_pid > 0) finish();
     std::filesystem::remove_all(_folder);
 }
 
 int ProgramRun::run(const std::string& script, const std::string& extraArgs) {
+    start(script, extraArgs);
+    return finish();
+}
+
+void ProgramRun::start(const std::string& script, const std::string& extraArgs) {
     std::ofstream(_folder / "script.txt") << script;
-    const std::string command = "cd '" + _folder.string() + "' && '" + ZORVANTA_BINARY +
-                                "' --video dummy --fixed-step --seed 7 --data-dir data --script script.txt " +
-                                extraArgs + " > out.txt 2> err.txt";
-    const int status = std::system(command.c_str());
-    std::ifstream err(_folder / "err.txt");
-    std::stringstream text;
-    text << err.rdbuf();
-    _errors = text.str();
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    // On a display: a window drawn by SDL's own renderer, the same pixels as off-screen. The
+    // window system's libraries, loaded and unloaded by SDL at run time, leave allocations no
+    // leak report can name; the off-screen runs check our own for leaks.
+    const std::string environment =
+        _display.empty()
+            ? ""
+            : "export DISPLAY=" + _display + " SDL_RENDER_DRIVER=software ASAN_OPTIONS=detect_leaks=0 && ";
+    const std::string video = _display.empty() ? "--video dummy " : "";
+    // exec: the shell becomes the program, so signals sent to the child reach the program.
+    const std::string command =
+        "cd '" + _folder.string() + "' && " + environment + "exec '" + ZORVANTA_BINARY + "' " + video +
+        "--fixed-step --seed 7 --data-dir data --script script.txt " + extraArgs + " > out.txt 2> err.txt";
+    // Whatever the test runner ignores, the program starts with the usual signal handling.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGINT);
+    sigaddset(&defaults, SIGTERM);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+    if (posix_spawn(&_pid, "/bin/sh", nullptr, &attributes, const_cast<char**>(argv), environ) != 0)
+        _pid = -1;
+    posix_spawnattr_destroy(&attributes);
+}
+
+int ProgramRun::finish() {
+    if (_pid <= 0) return -1;
+    int status = 0;
+    pid_t done = 0;
+    for (auto end = std::chrono::steady_clock::now() + kTimeLimit;
+         (done = ::waitpid(_pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < end;)
+        std::this_thread::sleep_for(kPoll);
+    if (done == 0) {
+        ::kill(_pid, SIGKILL);
+        ::waitpid(_pid, &status, 0);
+    }
+    _pid = -1;
+    _errors = readFile(_folder / "err.txt");
+    return done > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool ProgramRun::waitForFile(const std::string& name) const {
+    for (auto end = std::chrono::steady_clock::now() + kTimeLimit; std::chrono::steady_clock::now() < end;) {
+        if (std::filesystem::exists(file(name))) return true;
+        std::this_thread::sleep_for(kPoll);
+    }
+    return false;
+}
+
+void ProgramRun::signal(int number) const {
+    if (_pid > 0) ::kill(_pid, number);
 }
 
 std::string ProgramRun::output(const std::string& command) const {
     const std::string line = "cd '" + _folder.string() + "' && '" + ZORVANTA_BINARY + "' " + command +
                              " --data-dir data > command.txt 2>/dev/null";
     if (std::system(line.c_str()) != 0) return "(" + command + " failed)";
-    std::ifstream in(_folder / "command.txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return readFile(_folder / "command.txt");
 }
 
 Engine::PixelImage ProgramRun::screenshot(const std::string& name) const {

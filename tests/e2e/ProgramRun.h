@@ -4,12 +4,15 @@
 
 #include "engine/Json.h"
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
 
-// One run of the real program under a script, in a folder of its own: off-screen, fixed
-// steps, a fresh data folder. Files the script names land in that folder.
+// One run of the real program under a script, in a folder of its own: off-screen (or in a
+// window on a given X display), fixed steps, a fresh data folder. Files the script names land
+// in that folder.
 class ProgramRun {
 public:
     explicit ProgramRun(const std::string& name);
@@ -17,9 +20,19 @@ public:
 
     // Runs the program with the script text; returns its exit code. Its error output is kept.
     int run(const std::string& script, const std::string& extraArgs = "");
+    // The same in two steps, for a test that acts on the running program in between: start()
+    // returns at once; finish() waits for the end (killing the program after a time limit,
+    // which counts as a failed run, -1) and returns the exit code.
+    void start(const std::string& script, const std::string& extraArgs = "");
+    int finish();
+    // Whether the file appeared within the time limit.
+    bool waitForFile(const std::string& name) const;
+    void signal(int number) const;
     const std::string& errors() const { return _errors; }
     // What `zorvanta COMMAND --data-dir` on this run's data folder prints (state, notifications).
     std::string output(const std::string& command) const;
+    // Later runs open a real window on the X display (":N") instead of running off-screen.
+    void showOn(const std::string& display) { _display = display; }
 
     std::filesystem::path file(const std::string& name) const { return _folder / name; }
     Engine::PixelImage screenshot(const std::string& name) const;
@@ -34,4 +47,6 @@ public:
 private:
     std::filesystem::path _folder;
     std::string _errors;
+    std::string _display;
+    pid_t _pid = -1;
 };

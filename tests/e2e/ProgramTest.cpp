@@ -136,6 +136,15 @@ TEST(Program, AMissingFontIsAClearErrorAtStartUp) {
     EXPECT_NE(program.errors().find("/nonexistent/regular.ttf"), std::string::npos) << program.errors();
 }
 
+TEST(Program, ResourcesFromTheCommandLine) {
+    ProgramRun program("resources");
+    EXPECT_EQ(program.run("frames 2\nquit\n", std::string("--resources '") + ZORVANTA_RESOURCES + "'"), 0)
+        << program.errors();
+    // A folder given is the folder used: no other is tried in its place.
+    EXPECT_NE(program.run("quit\n", "--resources /nonexistent/resources"), 0);
+    EXPECT_NE(program.errors().find("/nonexistent/resources"), std::string::npos) << program.errors();
+}
+
 TEST(Program, WindowSizeFromTheCommandLine) {
     ProgramRun program("window");
     ASSERT_EQ(program.run("frames 2\nscreenshot small.png\nquit\n", "--window 360x640"), 0)

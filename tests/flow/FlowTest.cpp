@@ -191,8 +191,11 @@ TEST(Flow, TheLeaderboardShowsTheNewBestAndSharingCopiesTheLink) {
         }
     }
 
-    state = s.then(Session::tap(state, "LeaderboardCloseBt") + "\nframes 2\n" +
-                   Session::tap(complete, "ShareBt") + "\nframes 10\nstate share.json\nwait 2.5");
+    ASSERT_TRUE(ProgramRun::tapOn(state, "LeaderboardCloseBt")) << state["buttons"].dump();
+
+    // Escape closes the panel, and only the panel.
+    state = s.then("key Escape\nframes 2\n" + Session::tap(complete, "ShareBt") +
+                   "\nframes 10\nstate share.json\nwait 2.5");
     const json shared = s.last().state("share.json");
     EXPECT_FALSE(showsText(shared, "Leaderboard")) << "closed";
     EXPECT_TRUE(showsText(shared, "Link copied")) << shared["texts"].dump();

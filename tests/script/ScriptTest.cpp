@@ -34,6 +34,7 @@ public:
     void writeState(const std::filesystem::path& file) override { log.push_back("state " + file.string()); }
     Engine::Json::Value currentState() override { return shown; }
     void setBackground(bool background) override { log.push_back(background ? "background" : "foreground"); }
+    void closeWindow() override { log.push_back("close"); }
     void quit() override {
         log.push_back("quit");
         quitting = true;
@@ -54,7 +55,7 @@ TEST(Script, CommandsBecomeTouchesFramesAndRecords) {
                       "wait 0.5\nframes 3\n"
                       "screenshot out dir/shot one.png\nstate s.json\n"
                       "background\nforeground\n"
-                      "quit\n"
+                      "close\nquit\n"
                       "frames 100\n"),
                 host);
     const std::vector<std::string> expected = {"began 10,20",
@@ -75,6 +76,7 @@ TEST(Script, CommandsBecomeTouchesFramesAndRecords) {
                                                "state s.json",
                                                "background",
                                                "foreground",
+                                               "close",
                                                "quit"}; // nothing runs after quit
     EXPECT_EQ(host.log, expected);
 }

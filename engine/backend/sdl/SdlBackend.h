@@ -47,6 +47,7 @@ public:
 
 private:
     void drawRect(const DrawCommand& rect);
+    void setIcon(const PixelImage& icon);
 
     bool _dummy = false;
     float _dpi = 160;

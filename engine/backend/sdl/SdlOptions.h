@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/art/PixelImage.h"
+
 #include <string>
 
 namespace Engine {
@@ -12,6 +14,8 @@ struct SdlOptions {
     std::string fontPath;
     std::string fontBoldPath;
     float defaultDpi = 160; // when the display does not say
+    PixelImage icon;        // the window's icon; none when empty
+    std::string appId;      // the desktop's name for the program (its launcher entry's file name)
 };
 
 } // namespace Engine

@@ -118,18 +118,14 @@ void SdlRunner::pollEvents() {
     while (SDL_PollEvent(&e)) {
         if (_touches.handle(e, _backend.screenSize(), _backend.pixelsPerPoint(), _app.input())) continue;
         switch (e.type) {
-        case SDL_QUIT:
+        case SDL_QUIT: // also what SDL makes of SIGINT and SIGTERM
             _app.quit();
             break;
         case SDL_WINDOWEVENT:
             handleWindowEvent(e.window);
             break;
         case SDL_KEYDOWN:
-            if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat &&
-                _back)
-                _back();
-            else if (const auto key = gameKey(e.key.keysym.sym))
-                _app.input().reportKey(*key);
+            handleKey(e.key);
             break;
         default:
             break;
@@ -158,6 +154,16 @@ void SdlRunner::handleWindowEvent(const SDL_WindowEvent& e) {
     }
 }
 
+void SdlRunner::handleKey(const SDL_KeyboardEvent& e) {
+    if (e.keysym.sym == SDLK_q && (e.keysym.mod & KMOD_CTRL)) {
+        if (!e.repeat) _app.quit();
+    } else if (e.keysym.sym == SDLK_ESCAPE || e.keysym.sym == SDLK_AC_BACK) {
+        if (!e.repeat && _back) _back();
+    } else if (const auto key = gameKey(e.keysym.sym)) {
+        _app.input().reportKey(*key);
+    }
+}
+
 void SdlRunner::setPaused(bool paused) {
     if (paused == _paused) return;
     _paused = paused;
@@ -166,6 +172,17 @@ void SdlRunner::setPaused(bool paused) {
 
 void SdlRunner::touch(Vec2 topLeft, TouchPhase phase) {
     _app.input().report(0, {topLeft.x, _backend.screenSize().y - topLeft.y}, phase);
+}
+
+void SdlRunner::closeWindow() {
+    // Through SDL's own queue, so the close is handled where a real one is.
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    close.window.windowID = SDL_GetWindowID(_backend.window());
+    if (SDL_PushEvent(&close) < 0)
+        throw std::runtime_error(std::string("cannot close the window: ") + SDL_GetError());
+    runFrames(1);
 }
 
 // Through SDL's own event queue, so a scripted key takes the path of a real one.

@@ -43,12 +43,14 @@ public:
     void writeState(const std::filesystem::path& file) override;
     Json::Value currentState() override;
     void setBackground(bool background) override;
+    void closeWindow() override;
     void quit() override { _app.quit(); }
     bool finished() const override { return _app.quitRequested(); }
 
 private:
     void pollEvents();
     void handleWindowEvent(const SDL_WindowEvent& event);
+    void handleKey(const SDL_KeyboardEvent& event);
     void setPaused(bool paused);
     void waitForNextFrame();
     bool minimised() const;

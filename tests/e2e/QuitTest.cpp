@@ -1,0 +1,86 @@
+// Every way a person ends the program goes through the game's own quit: the program exits
+// cleanly and what was only in memory (a hint spent, a game started) is on disk afterwards.
+
+#include "ProgramRun.h"
+#include "XServer.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+
+namespace {
+
+// Script lines that reach the game screen and spend a hint there, the taps found from the
+// state reports of two short runs.
+std::string playAndSpendAHint() {
+    std::string script = "frames 90\n";
+    for (const char* step : {"PlayBt", "HintBt"}) {
+        ProgramRun look(std::string("look-") + step);
+        EXPECT_EQ(look.run(script + "state look.json\nquit\n"), 0) << look.errors();
+        const auto tap = ProgramRun::tapOn(look.state("look.json"), step);
+        if (!tap) ADD_FAILURE() << "no " << step << " in " << look.state("look.json").dump();
+        script += tap.value_or("") + "\nframes 90\n";
+    }
+    return script;
+}
+
+// The hint and the game started are on disk, and the program ended before its script's last line.
+void expectSavedAndEnded(ProgramRun& program) {
+    EXPECT_EQ(program.finish(), 0) << program.errors();
+    EXPECT_FALSE(std::filesystem::exists(program.file("too-late.json")));
+    const auto stored = Engine::Json::Parse(program.output("state"));
+    EXPECT_EQ(stored["preferences"]["HintCount"], 9) << stored.dump();
+    EXPECT_EQ(stored["profile"]["StartGameCount"], 1) << stored.dump();
+    EXPECT_EQ(stored["errors"].size(), 0u) << stored.dump();
+}
+
+// A program still running after its end would write the last state.
+constexpr const char* kTooLate = "\nstate too-late.json\n";
+
+TEST(Program, EveryWayToQuitSavesWhatWasPlayed) {
+    const std::string played = playAndSpendAHint();
+    struct Case {
+        const char* name;
+        int signal;        // sent once the script has played, or 0
+        const char* ender; // script lines after the play
+    };
+    const Case cases[] = {
+        {"sigterm", SIGTERM, "wait 600"},
+        {"sigint", SIGINT, "wait 600"},
+        {"close", 0, "close"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramRun program(std::string("quit-") + c.name);
+        program.start(played + "state played.json\n" + c.ender + kTooLate);
+        if (c.signal) {
+            ASSERT_TRUE(program.waitForFile("played.json"));
+            program.signal(c.signal);
+        }
+        expectSavedAndEnded(program);
+    }
+}
+
+// In a real window on an X server: the title, class and icon a desktop shows, and Ctrl+Q typed
+// on the keyboard quits like every other way.
+TEST(Window, ShowsItsTitleAndIconAndQuitsOnCtrlQ) {
+    XServer x;
+    if (!x.running() || x.run("command -v xdotool >/dev/null && command -v xprop").empty())
+        GTEST_SKIP() << "no Xvfb, xdotool or xprop";
+    const std::string played = playAndSpendAHint();
+    ProgramRun program("window");
+    program.showOn(x.display());
+    program.start(played + "state played.json\nwait 600" + kTooLate);
+    ASSERT_TRUE(program.waitForFile("played.json"));
+    const std::string properties = x.run("xprop -name Zorvanta WM_NAME WM_CLASS _NET_WM_ICON");
+    EXPECT_NE(properties.find("WM_NAME(STRING) = \"Zorvanta\""), std::string::npos)
+        << properties.substr(0, 200);
+    // The launcher entry's name, by which the desktop shows the running window as that entry.
+    EXPECT_NE(properties.find("\"com.zorvanta.onestroke\""), std::string::npos) << properties.substr(0, 200);
+    EXPECT_NE(properties.find("Icon (64 x 64)"), std::string::npos) << properties.substr(0, 200);
+    x.run("xdotool search --name '^Zorvanta$' windowfocus --sync key ctrl+q");
+    expectSavedAndEnded(program);
+}
+
+} // namespace
