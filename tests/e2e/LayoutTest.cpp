@@ -172,7 +172,8 @@ std::vector<std::string> besideTheGrid(const json& state) {
             if (part.box.overlaps(Box(cell["rect"]))) found.push_back(part.name + " lies over a cell");
         if (!part.ownsItsPlace) continue;
         ++placed;
-        if (part.box.x1 <= frame.x0 || part.box.x0 >= frame.x1)
+        const bool level = part.box.y0 < frame.y1 && frame.y0 < part.box.y1;
+        if (level && (part.box.x1 <= frame.x0 || part.box.x0 >= frame.x1))
             besideCentres.push_back((part.box.x0 + part.box.x1) / 2);
     }
     if (!besideCentres.empty() && besideCentres.size() != placed)
