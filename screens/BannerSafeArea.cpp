@@ -7,29 +7,19 @@
 
 namespace Screens {
 
-namespace {
-const Engine::Ui::Canvas* rootCanvasOf(const Engine::Node& node) {
-    const Engine::Ui::Canvas* found = nullptr;
-    for (const Engine::Node* up = &node; up; up = up->parent())
-        if (const auto* canvas = up->getComponent<Engine::Ui::Canvas>()) found = canvas;
-    return found;
-}
-} // namespace
-
-float BannerSafeArea::Inset() const {
-    const Engine::Ui::Canvas* canvas = rootCanvasOf(node());
-    return canvas ? Sdk::Overlay::BottomInset() / canvas->scaleFactor() : 0;
-}
+BannerSafeArea::BannerSafeArea(Engine::Ui::RectTransform& background) : _background(handleOf(&background)) {}
 
 void BannerSafeArea::update() {
-    auto* rt = node().getComponent<Engine::Ui::RectTransform>();
-    if (!rt) return;
-    const float inset = Inset();
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->pivot = {0.5f, 1};
-    rt->anchoredPosition = {0, 0};
-    rt->sizeDelta = {0, -inset};
+    auto* canvas = node().getComponent<Engine::Ui::Canvas>();
+    if (!canvas) return;
+    canvas->bottomInset = Sdk::Overlay::BottomInset();
+    Engine::Ui::RectTransform* background = _background.get();
+    if (!background) return;
+    // The canvas now starts above the strip; the background reaches back down to the edge.
+    const float below = canvas->bottomInset / canvas->scaleFactor();
+    background->stretch();
+    background->sizeDelta = {0, below};
+    background->anchoredPosition = {0, -below / 2};
 }
 
 } // namespace Screens

@@ -1,19 +1,27 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
+
+namespace Engine::Ui {
+class RectTransform;
+}
 
 namespace Screens {
 
-// Keeps a screen's parts clear of a banner advert: stretches its node over its parent with the
-// bottom edge raised above the strip the banner covers (none when no banner is up), so that
-// what is anchored to the bottom stands above it and what stretches gets shorter.
+// Keeps a full-screen layout above a banner ad, as a phone's safe area would: its root canvas
+// lays out (and scales) in the screen above the banner's strip, while its background still
+// reaches the bottom edge under and beside the banner. For screens whose content runs down to
+// the bottom (the level list, the stage numbers).
 class BannerSafeArea : public Engine::Component {
 public:
-    // The banner's height in the layout units of the canvas the node is drawn on.
-    float Inset() const;
+    explicit BannerSafeArea(Engine::Ui::RectTransform& background);
 
 protected:
     void update() override;
+
+private:
+    Engine::Handle<Engine::Ui::RectTransform> _background;
 };
 
 } // namespace Screens

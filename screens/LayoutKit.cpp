@@ -50,28 +50,18 @@ void GridLayout::update() {
         if (child->activeSelf())
             if (auto* rt = child->getComponent<RectTransform>()) cells.push_back(rt);
     const int count = static_cast<int>(cells.size());
-    const Vec2 cell = fittedCell(count), gap{spacing.x, spacing.y * cell.y / cellSize.y};
     for (int i = 0; i < count; ++i) {
         const int row = i / columns, col = i % columns;
         const int inRow = std::min(columns, count - row * columns);
-        const float rowWidth = static_cast<float>(inRow) * cell.x + static_cast<float>(inRow - 1) * gap.x;
+        const float rowWidth =
+            static_cast<float>(inRow) * cellSize.x + static_cast<float>(inRow - 1) * spacing.x;
         RectTransform& rt = *cells[static_cast<size_t>(i)];
         rt.anchorMin = rt.anchorMax = {0.5f, 1};
         rt.pivot = {0.5f, 0.5f};
-        rt.anchoredPosition = {-rowWidth * 0.5f + cell.x * 0.5f + static_cast<float>(col) * (cell.x + gap.x),
-                               -top - cell.y * 0.5f - static_cast<float>(row) * (cell.y + gap.y)};
-        if (fitHeight) rt.sizeDelta.y = cell.y;
+        rt.anchoredPosition = {-rowWidth * 0.5f + cellSize.x * 0.5f +
+                                   static_cast<float>(col) * (cellSize.x + spacing.x),
+                               -top - cellSize.y * 0.5f - static_cast<float>(row) * (cellSize.y + spacing.y)};
     }
-}
-
-Vec2 GridLayout::fittedCell(int count) const {
-    const auto* rt = node().getComponent<RectTransform>();
-    const int rows = (count + columns - 1) / columns;
-    if (!fitHeight || !rt || rows == 0) return cellSize;
-    const float needed = static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y;
-    const float room = rt->rect().h - top;
-    if (room <= 0 || needed <= room) return cellSize;
-    return {cellSize.x, cellSize.y * room / needed};
 }
 
 Color ThemePaint::ColorOf(Role role) {
@@ -109,7 +99,8 @@ Color ThemePaint::ColorOf(Role role) {
 void ThemePaint::start() {
     paint();
     if (auto* themes = ThemeController::Instance())
-        _subscription = themes->OnChangeTheme.add([this] { paint(); });
+        _subscription =
+            themes->OnChangeTheme.add(Engine::whileAlive(*this, [](ThemePaint& self) { self.paint(); }));
 }
 
 void ThemePaint::onDestroy() {

@@ -83,16 +83,9 @@ public:
     Engine::Vec2 cellSize{100, 100};
     Engine::Vec2 spacing{20, 20};
     float top = 0; // gap above the first row
-    // Rows shrink (the cells' height and the gaps between rows, never growing) to fit the
-    // node's own height: a column that must stay whole above a banner.
-    bool fitHeight = false;
 
 protected:
     void update() override;
-
-private:
-    // The cell size once the rows are fitted to the height.
-    Engine::Vec2 fittedCell(int count) const;
 };
 
 // The shared look of every screen and dialog: colours, text sizes and the few building blocks

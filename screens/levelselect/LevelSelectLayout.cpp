@@ -70,7 +70,6 @@ LevelPanelList* page(Node& content, StageMode mode) {
     column->cellSize = {900, 230};
     column->spacing = {0, 36};
     column->top = 40;
-    column->fitHeight = true;
     list->Bind(Framework::Template::Load(levelPanelTemplate), rt.node());
     return list;
 }
@@ -99,31 +98,29 @@ Node* LevelSelect(Node* parent) {
     Node& root = Kit::canvas(parent, "LevelSelect", 0);
     auto* screen = root.addComponent<Screens::LevelSelect>();
     screen->_bg = &Kit::backdrop(root, "Background", Kit::Paper);
-    // Everything but the background stands above a banner advert.
-    Node& area = Ui::rect(root, "SafeArea").node();
-    area.addComponent<BannerSafeArea>();
+    root.addComponent<BannerSafeArea>(rectOf(*screen->_bg));
 
     // Header: a bar hanging from the top edge with the mode's name and its stars.
-    auto& bar = Ui::image(area, "TopPanel", {}, {100, 100}, Kit::Paper);
+    auto& bar = Ui::image(root, "TopPanel", {}, {100, 100}, Kit::Paper);
     bar.node().addComponent<RoundedCorners>()->radius = 64;
     Kit::band(rectOf(bar), true, 400, -80);
     screen->_topPanelBg = &bar;
-    XText& modeName = Kit::xtext(area, "ModeName", "Beginner", 96, {1000, 120}, Role::Text, true);
+    XText& modeName = Kit::xtext(root, "ModeName", "Beginner", 96, {1000, 120}, Role::Text, true);
     Kit::place(rectOf(modeName), {0.5f, 1}, {0, -100});
     screen->ModeName = &modeName;
-    StarPanel& stars = Kit::starPanel(area, "StarPanel", 64, 54, Role::SubText);
+    StarPanel& stars = Kit::starPanel(root, "StarPanel", 64, 54, Role::SubText);
     stars._disableColor = ThemePaint::ColorOf(Role::SubText).withAlpha(0.5f);
     Kit::place(rectOf(stars), {0.5f, 1}, {0, -240});
     screen->StarPanel = &stars;
 
     for (int i = 0; i < 4; ++i) {
-        auto& dot = Kit::icon(area, "PageDot", "circle", 22, Kit::Ink);
+        auto& dot = Kit::icon(root, "PageDot", "circle", 22, Kit::Ink);
         Kit::place(rectOf(dot), {0.5f, 1}, {(static_cast<float>(i) - 1.5f) * 46.f, -370});
         screen->_pageDots.push_back(&dot);
     }
 
     // The pages, swiped sideways and clipped to the area between the header and the hint.
-    auto& viewport = Ui::image(area, "Pages", {}, {100, 100}, Kit::Paper);
+    auto& viewport = Ui::image(root, "Pages", {}, {100, 100}, Kit::Paper);
     viewport.invisible = true;
     auto& vrt = rectOf(viewport);
     vrt.anchorMin = {0, 0};
@@ -140,7 +137,7 @@ Node* LevelSelect(Node* parent) {
         screen->StageModes.push_back({mode, page(content.node(), mode)});
     screen->Locker = &locker(viewport.node());
 
-    auto& hint = Kit::caption(area, "SwipeHint", "Swipe for more modes", Kit::SmallSize, {900, 60}, Kit::Ink);
+    auto& hint = Kit::caption(root, "SwipeHint", "Swipe for more modes", Kit::SmallSize, {900, 60}, Kit::Ink);
     Kit::paint(hint, Role::SubText);
     Kit::place(rectOf(hint), {0.5f, 0}, {0, 70});
     return &root;

@@ -42,14 +42,12 @@ Node* stageNumberCell(Node* parent) {
 
     // Sized so that "100" keeps a margin inside its cell; the box is wider than the cell so that a
     // number never wraps.
-    // Number and star stand at fixed fractions of the cell's height, which shrinks when a banner
-    // leaves the grid less room.
     auto& label = Kit::caption(face.node(), "Number", "0", 36, {cellSize.x * 2, 60}, Kit::Ink, true);
-    rectOf(label).anchorMin = rectOf(label).anchorMax = {0.5f, 0.64f};
+    Kit::place(rectOf(label), {0.5f, 0.5f}, {0, 14});
     cell->StageNumberLabel = label.node().addComponent<XText>(&label);
 
-    auto& star = Kit::icon(face.node(), "Star", "star", 28, Kit::Gold);
-    rectOf(star).anchorMin = rectOf(star).anchorMax = {0.5f, 0.3f};
+    auto& star = Kit::icon(face.node(), "Star", "star", 32, Kit::Gold);
+    Kit::place(rectOf(star), {0.5f, 0}, {0, 24});
     cell->_starImage = &star;
 
     using C = ThemePaint;
@@ -75,43 +73,35 @@ Node* StageNumberSelect(Node* parent) {
     dialog->Bind(root.addComponent<Framework::FadeDialogTransition>(*group));
 
     dialog->_bg = &Kit::backdrop(root, "Background", Kit::Paper);
-    // Everything but the background stands above a banner advert.
-    Node& area = Ui::rect(root, "SafeArea").node();
-    area.addComponent<BannerSafeArea>();
-    auto& bar = Ui::image(area, "TopPanel", {}, {100, 100}, Kit::Paper);
+    root.addComponent<BannerSafeArea>(rectOf(*dialog->_bg));
+    auto& bar = Ui::image(root, "TopPanel", {}, {100, 100}, Kit::Paper);
     bar.node().addComponent<RoundedCorners>()->radius = 64;
     Kit::band(rectOf(bar), true, 410, -80);
     dialog->_topPanelBg = &bar;
 
-    XButton& close = Kit::themedButton(area, "CloseBt", {150, 150}, false, "close", "", 48);
+    XButton& close = Kit::themedButton(root, "CloseBt", {150, 150}, false, "close", "", 48);
     Kit::place(rectOf(close), {0, 1}, {60, -90});
     rectOf(close).pivot = {0, 1};
     dialog->CloseBt = &close;
 
-    XText& mode = Kit::xtext(area, "StageModeName", "", 50, {640, 60}, Role::SubText, true);
+    XText& mode = Kit::xtext(root, "StageModeName", "", 50, {640, 60}, Role::SubText, true);
     Kit::place(rectOf(mode), {0.5f, 1}, {0, -80});
     dialog->StageModeName = &mode;
-    XText& level = Kit::xtext(area, "LevelName", "", 90, {640, 110}, Role::Text, true);
+    XText& level = Kit::xtext(root, "LevelName", "", 90, {640, 110}, Role::Text, true);
     Kit::place(rectOf(level), {0.5f, 1}, {0, -140});
     dialog->LevelName = &level;
-    StarPanel& stars = Kit::starPanel(area, "StarPanel", 60, 50, Role::SubText);
+    StarPanel& stars = Kit::starPanel(root, "StarPanel", 60, 50, Role::SubText);
     Kit::place(rectOf(stars), {0.5f, 1}, {0, -262});
     dialog->StarPanel = &stars;
 
-    // From under the header down to the bottom margin; the rows shrink when a banner leaves
-    // less room.
-    auto& grid = Ui::rect(area, "Grid");
-    grid.anchorMin = {0.5f, 0};
-    grid.anchorMax = {0.5f, 1};
+    auto& grid = Ui::rect(root, "Grid", {1040, 1420});
+    Kit::place(grid, {0.5f, 1}, {0, -380});
     grid.pivot = {0.5f, 1};
-    grid.anchoredPosition = {0, -380};
-    grid.sizeDelta = {1040, -(380 + 60)};
     auto* layout = grid.node().addComponent<GridLayout>();
     layout->columns = 10;
     layout->cellSize = cellSize;
     layout->spacing = {10, 22};
     layout->top = 20;
-    layout->fitHeight = true;
     auto* list = grid.node().addComponent<StageNumberList>();
     list->Bind(Framework::Template::Load(stageNumberTemplate), grid.node());
     dialog->StageNumberList = list;
