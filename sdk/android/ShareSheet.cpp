@@ -10,6 +10,8 @@
 #include "sdk/overlay/Overlay.h"
 #include "sdk/overlay/OverlayPanel.h"
 
+#include <algorithm>
+
 namespace Sdk::Android {
 
 namespace {
@@ -26,9 +28,12 @@ Engine::Routine closeAfter(OverlayPanel* notice, float seconds) {
 // A toast low on the screen, clear of the dialogs' buttons.
 void showNotice() {
     if (OverlayPanel* old = shownNotice().get()) old->Close();
+    // Sized by the screen's height, so a wide window still gets a short toast.
     const float w = float(Engine::Screen::width()), h = float(Engine::Screen::height());
-    OverlayPanel& notice = Overlay::OpenStrip(
-        "ShareNotice", Engine::Rect{w * 0.2f, h * 0.06f, w * 0.6f, h * 0.055f}, Engine::Color{0, 0, 0, 0});
+    const float width = std::min(w * 0.6f, h * 0.34f);
+    OverlayPanel& notice =
+        Overlay::OpenStrip("ShareNotice", Engine::Rect{(w - width) / 2, h * 0.06f, width, h * 0.055f},
+                           Engine::Color{0, 0, 0, 0});
     auto* face =
         Engine::Ui::UiBuilder::fill(notice.Content(), "NoticeFace").node().addComponent<Engine::Ui::Image>();
     face->sprite = Engine::Sprite{"panel:40"};
