@@ -5,10 +5,14 @@
 #include "app/NotificationList.h"
 #include "app/ResourceFolder.h"
 
+#include "ads/AdsService.h"
+#include "ads/applovin/ApplovinAdsService.h"
+
 #include "engine/App.h"
 #include "engine/AudioClips.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
+#include "engine/Node.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -72,14 +76,23 @@ int printState(const CommandLine& cl) {
 }
 
 // The real services; G falls back to do-nothing ones for any that cannot be made or started.
+// The ads service lives above services/, so it comes in here, and so does the AppLovin object
+// that start-up makes before the services.
 Services::G::Factories realServices() {
     Services::G::Factories factories;
+    factories.AdsService = [] { return std::make_unique<Ads::AdsService>(); };
     factories.RemoteConfigService = [] { return std::make_unique<Services::RemoteConfigService>(); };
     factories.LocalNotificationService = [] {
         return std::make_unique<Services::LocalNotificationService>();
     };
     factories.LeaderboardService = [] { return std::make_unique<Services::GoogleLeaderboardService>(); };
     return factories;
+}
+
+void addSupportObjects() {
+    Services::Entrance::AddObjectInstance([] {
+        Engine::Node::create(Ads::ApplovinAdsService::ReceiverName)->addComponent<Ads::ApplovinAdsService>();
+    });
 }
 
 int printNotifications(const CommandLine& cl) {
@@ -115,6 +128,7 @@ int play(const CommandLine& cl, Engine::SdlRunner::Clock::time_point start) {
     Engine::SdlRunner runner(backend, app, cl.fixedStep, start);
     Screens::RegisterAll(app);
     Services::G::SetFactories(realServices());
+    addSupportObjects();
     Services::Entrance::RegisterStartupScene(app, &Screens::CreateLongLivedObjects);
     runner.setBackHandler(&Screens::BackButton::Press);
     app.loadScene(Services::Entrance::SceneName);
@@ -122,6 +136,8 @@ int play(const CommandLine& cl, Engine::SdlRunner::Clock::time_point start) {
         runner.run();
     else
         runner.runScript(script);
+    // The services go while the app still runs: they detach from the SDKs and objects they use.
+    Services::G::Reset();
     // The game flushes at quit (AutoSaveGameData); this catches anything written after.
     Engine::Preferences::instance().flush();
     return 0;

@@ -4,8 +4,23 @@
 
 namespace Services {
 
+AdEvent::Shared AdEvent::load() const {
+    std::lock_guard lock(_pointer);
+    return _list;
+}
+
+bool AdEvent::compareExchange(Shared& expected, Shared next) {
+    std::lock_guard lock(_pointer);
+    if (_list != expected) {
+        expected = _list;
+        return false;
+    }
+    _list = std::move(next);
+    return true;
+}
+
 template <typename Edit> void AdEvent::swap(Edit edit) {
-    auto current = _list.load();
+    auto current = load();
     for (;;) {
         // Subscribers whose targets have ended are dropped on the way.
         auto next = std::make_shared<List>();
@@ -13,7 +28,7 @@ template <typename Edit> void AdEvent::swap(Edit edit) {
         for (const auto& handler : *current)
             if (!handler.IsDead()) next->push_back(handler);
         edit(*next);
-        if (_list.compare_exchange_weak(current, std::shared_ptr<const List>(std::move(next)))) return;
+        if (compareExchange(current, std::move(next))) return;
     }
 }
 
@@ -29,19 +44,25 @@ void AdEvent::Remove(const AdEventHandler& handler) {
 }
 
 void AdEvent::Clear() {
-    _list.store(std::make_shared<const List>());
+    std::lock_guard lock(_pointer);
+    _list = std::make_shared<const List>();
 }
 
 void AdEvent::Raise(const std::string& text) const {
-    const auto list = _list.load();
+    const auto list = load();
     for (const auto& handler : *list)
         handler(text);
 }
 
 size_t AdEvent::Count() const {
-    const auto list = _list.load();
-    return static_cast<size_t>(
-        std::count_if(list->begin(), list->end(), [](const AdEventHandler& h) { return !h.IsDead(); }));
+    return Handlers().size();
+}
+
+std::vector<AdEventHandler> AdEvent::Handlers() const {
+    std::vector<AdEventHandler> live;
+    for (const auto& handler : *load())
+        if (!handler.IsDead()) live.push_back(handler);
+    return live;
 }
 
 } // namespace Services

@@ -2,8 +2,8 @@
 
 #include "services/AdEventHandler.h"
 
-#include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -22,7 +22,7 @@ namespace Services {
 //   two threads joining at once lose nothing; raising reads the list once.
 class AdEvent {
 public:
-    AdEvent() : _list(std::make_shared<const List>()) {}
+    AdEvent() = default;
     AdEvent(const AdEvent&) = delete;
     AdEvent& operator=(const AdEvent&) = delete;
 
@@ -35,12 +35,19 @@ public:
     void Raise(const std::string& text) const;
     // The live subscribers.
     size_t Count() const;
+    std::vector<AdEventHandler> Handlers() const;
 
 private:
     using List = std::vector<AdEventHandler>;
+    using Shared = std::shared_ptr<const List>;
     template <typename Edit> void swap(Edit edit);
+    Shared load() const;
+    // Replaces the list with next if it is still expected; otherwise expected becomes the list.
+    bool compareExchange(Shared& expected, Shared next);
 
-    std::atomic<std::shared_ptr<const List>> _list;
+    // Guards only the pointer: it is held to read or swap it, never while a handler runs.
+    mutable std::mutex _pointer;
+    Shared _list = std::make_shared<const List>();
 };
 
 } // namespace Services

@@ -43,6 +43,11 @@ void Entrance::RegisterStartupScene(Engine::App& app, std::function<void()> long
     });
 }
 
+std::vector<Entrance::ObjectInstance>& Entrance::objectInstances() {
+    static std::vector<ObjectInstance> makers;
+    return makers;
+}
+
 void Entrance::awake() {
     addObjectInstances();
     StartRoutine(initAllServices());
@@ -51,6 +56,13 @@ void Entrance::awake() {
 }
 
 void Entrance::addObjectInstances() {
+    for (const auto& make : objectInstances()) {
+        try {
+            make();
+        } catch (const std::exception& e) {
+            Engine::Log::error(std::string("start-up: a support object could not be made: ") + e.what());
+        }
+    }
     Engine::Node::create("NotificationHelper")->addComponent<NotificationHelper>();
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class App;
@@ -32,11 +33,20 @@ public:
 
     explicit Entrance(SuperData superData) : _superData(std::move(superData)) {}
 
+    // Makes one support object that lives across screen changes ("ApplovinAdsService"). The
+    // makers of objects whose classes live above this folder are handed in by the program; they
+    // run when the start-up object is created, before the services start, beside the ones made
+    // here ("NotificationHelper").
+    using ObjectInstance = std::function<void()>;
+    static void AddObjectInstance(ObjectInstance make) { objectInstances().push_back(std::move(make)); }
+    static void ClearObjectInstances() { objectInstances().clear(); }
+
 protected:
     void awake() override;
     void start() override;
 
 private:
+    static std::vector<ObjectInstance>& objectInstances();
     // The support objects that outlive every screen.
     static void addObjectInstances();
     Engine::Routine initAllServices();

@@ -1,6 +1,5 @@
 #include "screens/game/Game.h"
 
-#include "analytics/TrackingManager.h"
 #include "core/GameController.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
@@ -13,11 +12,11 @@
 #include "framework/Dialogs.h"
 #include "framework/SceneManager.h"
 #include "framework/Scenes.h"
-#include "framework/XRandom.h"
 #include "progress/PreferenceHelper.h"
 #include "progress/StageModeExtension.h"
 #include "screens/DefaultConfig.h"
-#include "screens/info/Info.h"
+#include "screens/ads/FreeHints.h"
+#include "screens/ads/InterstitialWait.h"
 #include "screens/sound/Audio.h"
 #include "screens/sound/SoundManager.h"
 #include "screens/theme/ThemeController.h"
@@ -54,19 +53,21 @@ SoundManager* sound() {
 void Game::initialize() {
     G::AdsService().CheckAndReloadAds();
     if (auto* game = Core::GameController::Instance())
-        _stageErrorSubscription =
-            game->OnStageLoadFailed.add([this](const std::string&) { showStageError(); });
+        _stageErrorSubscription = game->OnStageLoadFailed.add(
+            Engine::whileAlive(*this, [](Game& self, const std::string&) { self.showStageError(); }));
 }
 
 void Game::didLoad() {
     HintBt->OnClicked.add([this](XButton&) { useHint(); });
     PauseBt->OnClicked.add([this](XButton&) { goToPause(); });
     FreehintBt->OnClicked.add([this](XButton&) { getFreeHint(); });
+    _freeHints = node().addComponent<FreeHints>("game_reward_ads");
     if (auto* s = sound()) s->PlayBGM(C::Audio::Music::Bg1);
     updateData();
     updateTheme();
     if (auto* themes = ThemeController::Instance())
-        _themeSubscription = themes->OnChangeTheme.add([this] { updateTheme(); });
+        _themeSubscription =
+            themes->OnChangeTheme.add(Engine::whileAlive(*this, [](Game& self) { self.updateTheme(); }));
     if (auto* game = Core::GameController::Instance(); game && game->StageLoadFailure()) showStageError();
     if (G::NeedShowAdsStart || G::IsGoHome) {
         const bool afterHome = G::IsGoHome && G::AdsService().IsInterstitialLoaded();
@@ -85,7 +86,6 @@ void Game::deinitialize() {
     if (auto* themes = ThemeController::Instance()) themes->OnChangeTheme.remove(_themeSubscription);
     if (auto* game = Core::GameController::Instance())
         game->OnStageLoadFailed.remove(_stageErrorSubscription);
-    unsubscribeAds();
 }
 
 void Game::focus(bool isFocus) {
@@ -133,46 +133,7 @@ void Game::goToShop() {
 }
 
 void Game::getFreeHint() {
-    auto& ads = G::AdsService();
-    if (!ads.IsRewardedAdLoaded()) {
-        ads.LoadRewardedAd();
-        return;
-    }
-    _isReceivedReward = false;
-    ads.AddRewardedAdReceivedRewardEvent({this, &Game::onRewardAdReceivedRewards});
-    ads.AddRewardedAdClosedEvent({this, &Game::onRewardAdClosed});
-    ads.ShowRewardedAd();
-}
-
-void Game::onRewardAdReceivedRewards(const std::string&) {
-    _isReceivedReward = true;
-}
-
-void Game::onRewardAdClosed(const std::string&) {
-    G::AdsService().LoadRewardedAd();
-    G::AdsService().RemoveRewardedAdReceivedRewardEvent({this, &Game::onRewardAdReceivedRewards});
-    G::AdsService().RemoveRewardedAdClosedEvent({this, &Game::onRewardAdClosed});
-    _isRewardAdClose = true;
-}
-
-void Game::unsubscribeAds() {
-    auto& ads = G::AdsService();
-    ads.RemoveRewardedAdReceivedRewardEvent({this, &Game::onRewardAdReceivedRewards});
-    ads.RemoveRewardedAdClosedEvent({this, &Game::onRewardAdClosed});
-    ads.RemoveInterstitialCloseEvent({this, &Game::onInterstitialAdsClose});
-}
-
-void Game::grantReward() {
-    const int amount = Framework::XRandom::Range(1, 4);
-    PreferenceHelper::AddHint(amount);
-    Analytics::TrackingManager::TrackEarnHint(amount, "game_reward_ads");
-    StartRoutine([](int earned) -> Engine::Routine {
-        co_await Engine::WaitSeconds{0.5f};
-        auto data = std::make_shared<Info::InfoDialogData>();
-        data->Type = Info::InfoPopupType::Earn_Hint;
-        data->EarnValue = earned;
-        Framework::DialogManager::GetInstance()->Show(C::Dialogs::Info, data);
-    }(amount));
+    _freeHints->Request();
 }
 
 // From the last cell until the next stage starts the level complete dialog is in charge, so the
@@ -197,28 +158,11 @@ void Game::onBackPressed() {
     goToPause();
 }
 
+// The entering interstitial, behind the scene manager's loading indicator.
 void Game::showInterstitialAds(float waitSeconds) {
-    _isInterstitialAdsClose = false;
     Framework::SceneManager::GetInstance()->ShowLoading();
-    StartRoutine([](Game* self, float wait) -> Engine::Routine {
-        co_await Engine::WaitSeconds{wait};
-        if (G::AdsService().IsInterstitialLoaded()) {
-            G::AdsService().AddInterstitialCloseEvent({self, &Game::onInterstitialAdsClose});
-            G::AdsService().ShowInterstitial();
-        } else {
-            Framework::SceneManager::GetInstance()->HideLoading();
-        }
-    }(this, waitSeconds));
-}
-
-void Game::onInterstitialAdsClose(const std::string&) {
-    G::AdsService().RemoveInterstitialCloseEvent({this, &Game::onInterstitialAdsClose});
-    _isInterstitialAdsClose = true;
-}
-
-void Game::update() {
-    if (_isInterstitialAdsClose.exchange(false)) Framework::SceneManager::GetInstance()->HideLoading();
-    if (_isRewardAdClose.exchange(false) && _isReceivedReward.exchange(false)) grantReward();
+    InterstitialWait::Of(*this).Start(waitSeconds,
+                                      [] { Framework::SceneManager::GetInstance()->HideLoading(); });
 }
 
 void Game::showStageError() {

@@ -3,7 +3,6 @@
 #include "framework/SceneController.h"
 #include "screens/BackButton.h"
 
-#include <atomic>
 #include <string>
 
 namespace Engine {
@@ -13,6 +12,7 @@ class Node;
 
 namespace Screens {
 
+class FreeHints;
 class XButton;
 class XText;
 
@@ -47,7 +47,6 @@ protected:
     void didLoad() override;
     void focus(bool isFocus) override;
     void deinitialize() override;
-    void update() override;
 
 private:
     void updateData();
@@ -58,19 +57,11 @@ private:
     void getFreeHint();
     void goToShop();
     void showInterstitialAds(float waitSeconds);
-    void onRewardAdReceivedRewards(const std::string& text);
-    void onRewardAdClosed(const std::string& text);
-    void onInterstitialAdsClose(const std::string& text);
-    void unsubscribeAds();
-    void grantReward();
     void showStageError();
 
     int _hintCount = -1;
     int _stageNumberCount = -1;
-    // Set by the ads service, possibly on its own thread; acted on in the next frame.
-    std::atomic<bool> _isReceivedReward = false;
-    std::atomic<bool> _isRewardAdClose = false;
-    std::atomic<bool> _isInterstitialAdsClose = false;
+    FreeHints* _freeHints = nullptr;
     int _themeSubscription = 0;
     int _stageErrorSubscription = 0;
     bool _leaving = false;

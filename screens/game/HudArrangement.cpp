@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "progress/GameConfig.h"
+#include "sdk/overlay/Overlay.h"
 
 #include <algorithm>
 
@@ -44,31 +45,36 @@ void HudArrangement::update() {
     const Vec2 size{static_cast<float>(Engine::Screen::width()) / scale,
                     static_cast<float>(Engine::Screen::height()) / scale};
     const float side = sideWidth(size, scale);
+    // The strip a banner ad covers at the bottom, in screen pixels.
+    const float banner = Sdk::Overlay::BottomInset();
     if (side >= SideRoom) {
-        arrangeColumn(side);
-        _layout.camera->SetMargins(_layout.camera->DefaultMargins());
+        arrangeColumn(side, banner / scale);
+        Core::GameCamera::Margins margins = _layout.camera->DefaultMargins();
+        margins.bottom += banner;
+        _layout.camera->SetMargins(margins);
     } else {
-        arrangeBars();
+        arrangeBars(banner / scale);
         fitCameraBetweenBars(size, scale);
     }
 }
 
-void HudArrangement::arrangeBars() {
+void HudArrangement::arrangeBars(float banner) {
     put(_layout.pause, {0, 1}, {0, 1}, {50, -40});
     put(_layout.modeName, {0.5f, 1}, {0.5f, 1}, {0, -62});
     put(_layout.levelName, {0.5f, 1}, {0.5f, 1}, {0, -130});
-    put(_layout.hint, {0.5f, 0}, {0.5f, 0}, {-200, 50});
-    put(_layout.freeHint, {0.5f, 0}, {0.5f, 0}, {200, 50});
+    put(_layout.hint, {0.5f, 0}, {0.5f, 0}, {-200, 50 + banner});
+    put(_layout.freeHint, {0.5f, 0}, {0.5f, 0}, {200, 50 + banner});
 }
 
-// Top to bottom, centred on the middle of the free side: pause, mode, level, hint, free hint.
-void HudArrangement::arrangeColumn(float side) {
+// Top to bottom, centred on the middle of the free side above the banner: pause, mode, level,
+// hint, free hint.
+void HudArrangement::arrangeColumn(float side, float banner) {
     constexpr float PauseGap = 36, CaptionGap = 70, ButtonGap = 30;
     const float total = height(_layout.pause) + PauseGap + height(_layout.modeName) +
                         height(_layout.levelName) + CaptionGap + height(_layout.hint) + ButtonGap +
                         height(_layout.freeHint);
     const float x = side / 2;
-    float y = total / 2;
+    float y = total / 2 + banner / 2;
     const auto stack = [&](RectTransform* rt, float gapBelow) {
         put(rt, {0, 0.5f}, {0.5f, 1}, {x, y});
         y -= height(rt) + gapBelow;

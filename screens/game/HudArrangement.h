@@ -16,7 +16,7 @@ namespace Screens {
 // Keeps the game screen's HUD off the grid. On a portrait screen the pause button and the
 // captions form a bar above the grid and the hint buttons one below it, and the camera is told
 // how much room they take; when the screen is wide enough to leave room beside the grid, all
-// of them stand together in one column at its left.
+// of them stand together in one column at its left. Everything stays above a banner ad.
 class HudArrangement : public Engine::Component {
 public:
     struct Layout {
@@ -43,8 +43,8 @@ private:
     // The free width at each side of the grid framed with the camera's own margins, in layout
     // units of a canvas of this size.
     float sideWidth(Engine::Vec2 canvas, float scale) const;
-    void arrangeBars();
-    void arrangeColumn(float side);
+    void arrangeBars(float banner);
+    void arrangeColumn(float side, float banner);
     // Tells the camera how many screen pixels the bars take at the top and the bottom.
     void fitCameraBetweenBars(Engine::Vec2 canvas, float scale);
 

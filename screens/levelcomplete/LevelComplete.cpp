@@ -18,6 +18,7 @@
 #include "progress/ProfileService.h"
 #include "progress/StageModeExtension.h"
 #include "screens/DefaultConfig.h"
+#include "screens/ads/InterstitialWait.h"
 #include "screens/info/YesNo.h"
 #include "screens/levelcomplete/LevelCompleteRules.h"
 #include "screens/sound/Audio.h"
@@ -74,7 +75,6 @@ void LevelComplete::onClose() {
     HomeBt->RemoveAllListeners();
     LeaderBoardBt->RemoveAllListeners();
     ShareBt->RemoveAllListeners();
-    G::AdsService().RemoveInterstitialCloseEvent({this, &LevelComplete::onInterstitialAdsClose});
 }
 
 void LevelComplete::celebrate() {
@@ -105,7 +105,8 @@ void LevelComplete::showRating() {
     data->Type = YesNo::YesNoPopupType::Rating;
     auto* question =
         dynamic_cast<YesNo*>(Framework::DialogManager::GetInstance()->Show(C::Dialogs::YesNo, data));
-    if (question) question->OnYes.add([this](YesNo*) { rate(); });
+    if (question)
+        question->OnYes.add(Engine::whileAlive(*this, [](LevelComplete& self, YesNo*) { self.rate(); }));
 }
 
 void LevelComplete::rate() {
@@ -161,25 +162,13 @@ void LevelComplete::shareGame() {
 
 void LevelComplete::showInterstitialAds(C::AdsAction action) {
     _adsAction = action;
-    _isInterstitialAdsClose = false;
     Framework::DialogManager::GetInstance()->ShowLoading();
-    StartRoutine([](LevelComplete* self) -> Engine::Routine {
-        co_await Engine::WaitSeconds{C::DefaultConfig::LoadingTimeInSeconds};
-        G::AdsService().AddInterstitialCloseEvent({self, &LevelComplete::onInterstitialAdsClose});
-        G::AdsService().ShowInterstitial();
-    }(this));
-}
-
-void LevelComplete::onInterstitialAdsClose(const std::string&) {
-    G::AdsService().RemoveInterstitialCloseEvent({this, &LevelComplete::onInterstitialAdsClose});
-    _isInterstitialAdsClose = true;
-}
-
-void LevelComplete::update() {
-    if (!_isInterstitialAdsClose.exchange(false)) return;
-    _awaitingResume = true;
-    Framework::DialogManager::GetInstance()->HideLoading();
-    if (_awaitingResume) onResume();
+    InterstitialWait::Of(*this).Start(C::DefaultConfig::LoadingTimeInSeconds,
+                                      Engine::whileAlive(*this, [](LevelComplete& self) {
+                                          self._awaitingResume = true;
+                                          Framework::DialogManager::GetInstance()->HideLoading();
+                                          if (self._awaitingResume) self.onResume();
+                                      }));
 }
 
 void LevelComplete::onResume() {

@@ -4,7 +4,6 @@
 #include "screens/AdsAction.h"
 #include "screens/levelcomplete/LevelCompleteData.h"
 
-#include <atomic>
 #include <memory>
 #include <string>
 
@@ -44,7 +43,6 @@ protected:
     void onOpen() override;
     void onClose() override;
     void onResume() override;
-    void update() override;
 
 private:
     void playNextLevel();
@@ -59,12 +57,9 @@ private:
     void rate();
     void celebrate();
     void showInterstitialAds(C::AdsAction action);
-    void onInterstitialAdsClose(const std::string& text);
 
     std::shared_ptr<Data> _data;
     C::AdsAction _adsAction = C::AdsAction::None;
-    // Set by the ads service, possibly on its own thread; acted on in the next frame.
-    std::atomic<bool> _isInterstitialAdsClose = false;
     // Hiding the loading indicator resumes the dialog opened last; when that was the rating
     // question, this dialog resumes itself.
     bool _awaitingResume = false;

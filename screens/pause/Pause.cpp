@@ -2,11 +2,13 @@
 
 #include "analytics/TrackingManager.h"
 #include "engine/Log.h"
+#include "engine/Node.h"
 #include "engine/Routine.h"
 #include "framework/DialogManager.h"
 #include "framework/SceneManager.h"
 #include "framework/Scenes.h"
 #include "screens/DefaultConfig.h"
+#include "screens/ads/InterstitialWait.h"
 #include "screens/widgets/XButton.h"
 #include "services/G.h"
 
@@ -26,7 +28,15 @@ void Pause::onClose() {
     ResumeBt->RemoveAllListeners();
     SelectLevelBt->RemoveAllListeners();
     HomeBt->RemoveAllListeners();
-    G::AdsService().RemoveInterstitialCloseEvent({this, &Pause::onInterstitialAdsClose});
+}
+
+void Pause::onBackPressed() {
+    if (!waitingForAd()) onResumeClicked();
+}
+
+bool Pause::waitingForAd() {
+    const auto* wait = node().getComponent<InterstitialWait>();
+    return wait && wait->IsWaiting();
 }
 
 void Pause::onResumeClicked() {
@@ -49,24 +59,10 @@ void Pause::goToHome() {
 
 void Pause::showInterstitialAds(C::AdsAction action) {
     _adsAction = action;
-    _isInterstitialAdsClose = false;
     Framework::DialogManager::GetInstance()->ShowLoading();
-    StartRoutine([](Pause* self) -> Engine::Routine {
-        co_await Engine::WaitSeconds{C::DefaultConfig::LoadingTimeInSeconds};
-        G::AdsService().AddInterstitialCloseEvent({self, &Pause::onInterstitialAdsClose});
-        G::AdsService().ShowInterstitial();
-    }(this));
-}
-
-void Pause::onInterstitialAdsClose(const std::string&) {
-    Engine::Log::info("onInterstitialAdsClose");
-    G::AdsService().RemoveInterstitialCloseEvent({this, &Pause::onInterstitialAdsClose});
-    _isInterstitialAdsClose = true;
-}
-
-void Pause::update() {
-    if (!_isInterstitialAdsClose.exchange(false)) return;
-    Framework::DialogManager::GetInstance()->HideLoading();
+    // Hiding the indicator resumes this dialog (onResume), which carries out the pending action.
+    InterstitialWait::Of(*this).Start(C::DefaultConfig::LoadingTimeInSeconds,
+                                      [] { Framework::DialogManager::GetInstance()->HideLoading(); });
 }
 
 void Pause::onResume() {

@@ -4,7 +4,6 @@
 #include "screens/AdsAction.h"
 #include "screens/BackButton.h"
 
-#include <atomic>
 #include <string>
 
 namespace Screens {
@@ -20,24 +19,22 @@ public:
     XButton* SelectLevelBt = nullptr;
     XButton* HomeBt = nullptr;
 
-    void onBackPressed() override { onResumeClicked(); }
+    // Back resumes the stage, except while an interstitial is awaited: the dialog is leaving.
+    void onBackPressed() override;
 
 protected:
     void onOpen() override;
     void onClose() override;
     void onResume() override;
-    void update() override;
 
 private:
     void onResumeClicked();
     void goToLevelSelect();
     void goToHome();
     void showInterstitialAds(C::AdsAction action);
-    void onInterstitialAdsClose(const std::string& text);
+    bool waitingForAd();
 
     C::AdsAction _adsAction = C::AdsAction::None;
-    // Set by the ads service, possibly on its own thread; acted on in the next frame.
-    std::atomic<bool> _isInterstitialAdsClose = false;
 };
 
 } // namespace Screens

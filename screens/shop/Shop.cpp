@@ -1,14 +1,11 @@
 #include "screens/shop/Shop.h"
 
-#include "analytics/TrackingManager.h"
 #include "engine/App.h"
+#include "engine/Node.h"
 #include "engine/Preferences.h"
-#include "engine/Routine.h"
 #include "framework/DialogManager.h"
-#include "framework/Dialogs.h"
-#include "framework/XRandom.h"
 #include "progress/PreferenceHelper.h"
-#include "screens/info/Info.h"
+#include "screens/ads/FreeHints.h"
 #include "screens/shop/ShopItemList.h"
 #include "screens/widgets/XButton.h"
 #include "screens/widgets/XText.h"
@@ -32,6 +29,8 @@ void Shop::onCreate(std::shared_ptr<Framework::DialogData>) {
     }
     if (Engine::App::get().backend().isNetworkReachable()) G::AdsService().CheckAndReloadAds();
     updateHintText();
+    _freeHints = node().addComponent<FreeHints>("shop_reward_ads");
+    _freeHints->BeforeInfo = Engine::whileAlive(*this, [](Shop& self, int) { self.updateHintText(); });
 }
 
 void Shop::onOpen() {
@@ -49,8 +48,6 @@ void Shop::onClose() {
     }
     _rowSubscriptions.clear();
     ShopItemList->RemoveAllItems();
-    // A video still showing must not report to a shop that is gone.
-    unsubscribeAds();
     Engine::Preferences::instance().flush();
 }
 
@@ -59,46 +56,7 @@ void Shop::updateHintText() {
 }
 
 void Shop::onShopItemSelected(UI::ShopItem*) {
-    auto& ads = G::AdsService();
-    if (!ads.IsRewardedAdLoaded()) {
-        ads.LoadRewardedAd();
-        return;
-    }
-    _isReceivedReward = false;
-    ads.AddRewardedAdReceivedRewardEvent({this, &Shop::onRewardAdReceivedRewards});
-    ads.AddRewardedAdClosedEvent({this, &Shop::onRewardAdClosed});
-    ads.ShowRewardedAd();
-}
-
-void Shop::onRewardAdReceivedRewards(const std::string&) {
-    _isReceivedReward = true;
-}
-
-void Shop::onRewardAdClosed(const std::string&) {
-    G::AdsService().LoadRewardedAd();
-    unsubscribeAds();
-    _isRewardAdClose = true;
-}
-
-void Shop::unsubscribeAds() {
-    G::AdsService().RemoveRewardedAdReceivedRewardEvent({this, &Shop::onRewardAdReceivedRewards});
-    G::AdsService().RemoveRewardedAdClosedEvent({this, &Shop::onRewardAdClosed});
-}
-
-void Shop::update() {
-    if (!_isRewardAdClose.exchange(false)) return;
-    if (!_isReceivedReward.exchange(false)) return;
-    const int amount = Framework::XRandom::Range(1, 4);
-    PreferenceHelper::AddHint(amount);
-    Analytics::TrackingManager::TrackEarnHint(amount, "shop_reward_ads");
-    StartRoutine([](Shop* self, int earned) -> Engine::Routine {
-        co_await Engine::WaitSeconds{0.5f};
-        self->updateHintText();
-        auto data = std::make_shared<Info::InfoDialogData>();
-        data->Type = Info::InfoPopupType::Earn_Hint;
-        data->EarnValue = earned;
-        Framework::DialogManager::GetInstance()->Show(C::Dialogs::Info, data);
-    }(this, amount));
+    _freeHints->Request();
 }
 
 void Shop::onBackPressed() {

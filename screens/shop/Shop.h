@@ -3,12 +3,11 @@
 #include "framework/DialogController.h"
 #include "screens/BackButton.h"
 
-#include <atomic>
-#include <string>
 #include <vector>
 
 namespace Screens {
 
+class FreeHints;
 class ShopItemList;
 class XButton;
 class XText;
@@ -31,18 +30,12 @@ protected:
     void onCreate(std::shared_ptr<Framework::DialogData> data) override;
     void onOpen() override;
     void onClose() override;
-    void update() override;
 
 private:
     void updateHintText();
     void onShopItemSelected(UI::ShopItem* row);
-    void onRewardAdReceivedRewards(const std::string& text);
-    void onRewardAdClosed(const std::string& text);
-    void unsubscribeAds();
 
-    // Set by the ads service, possibly on its own thread; acted on in the next frame.
-    std::atomic<bool> _isReceivedReward = false;
-    std::atomic<bool> _isRewardAdClose = false;
+    FreeHints* _freeHints = nullptr;
     std::vector<int> _rowSubscriptions;
 };
 

@@ -21,6 +21,7 @@ namespace Ui = Engine::Ui::UiBuilder;
 struct Open {
     Engine::Handle<OverlayPanel> panel;
     bool fullScreen;
+    Engine::Rect rect; // a strip's, in screen pixels from the bottom-left
 };
 
 // Open panels, oldest first.
@@ -34,12 +35,12 @@ std::vector<Open>& panels() {
 }
 
 // A root layer of its own, in front of every panel already open, kept across scene changes.
-OverlayPanel& openLayer(const std::string& name, bool fullScreen) {
+OverlayPanel& openLayer(const std::string& name, bool fullScreen, Engine::Rect rect = {}) {
     const int order = Overlay::SortingOrder + 10 * static_cast<int>(panels().size());
     Engine::Node& layer = Ui::canvas(nullptr, name, order).node();
     layer.keepAcrossScenes();
     auto* panel = layer.addComponent<OverlayPanel>();
-    panels().push_back({panel->handle<OverlayPanel>(), fullScreen});
+    panels().push_back({panel->handle<OverlayPanel>(), fullScreen, rect});
     return *panel;
 }
 
@@ -61,7 +62,7 @@ OverlayPanel& Overlay::OpenFullScreen(const std::string& name, Engine::Color bac
 
 OverlayPanel& Overlay::OpenStrip(const std::string& name, const Engine::Rect& screenRect,
                                  Engine::Color background) {
-    OverlayPanel& panel = openLayer(name, false);
+    OverlayPanel& panel = openLayer(name, false, screenRect);
     // Anchored as fractions of the screen, so it sits on those pixels whatever the canvas scale.
     auto& strip = Ui::rect(panel.node(), "Strip");
     const float w = static_cast<float>(std::max(1, Engine::Screen::width()));
@@ -91,6 +92,14 @@ bool Overlay::Back() {
 bool Overlay::IsCovering() {
     const auto& open = panels();
     return std::any_of(open.begin(), open.end(), [](const Open& o) { return o.fullScreen; });
+}
+
+float Overlay::BottomInset() {
+    float inset = 0;
+    const float half = static_cast<float>(Engine::Screen::height()) / 2;
+    for (const Open& o : panels())
+        if (!o.fullScreen && o.rect.y < half) inset = std::max(inset, o.rect.y + o.rect.h);
+    return inset;
 }
 
 } // namespace Sdk

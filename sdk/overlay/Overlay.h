@@ -31,6 +31,9 @@ public:
     static bool Back();
     // Whether a full-screen panel is up.
     static bool IsCovering();
+    // How far up from the bottom edge strips (a banner) cover the screen, in pixels: the app
+    // keeps its controls above it.
+    static float BottomInset();
 };
 
 } // namespace Sdk

@@ -266,9 +266,18 @@ const std::map<std::string, std::string> Expected = {
     {"game-6x8", "Game"},
 };
 
+// Settings under which no ad network fills: the tour is the game's screens, with no test ad
+// coming over them on the way.
+std::string withoutAds(const ProgramRun& run) {
+    const auto file = run.file("no-ads.json");
+    std::ofstream(file) << R"({"AdmobFill": "never", "ApplovinFill": "never"})";
+    return " --settings " + file.string();
+}
+
 TEST(Layout, EveryScreenAndDialogIsCleanOnEveryWindowShape) {
     ProgramRun prepared("layout-prepare");
-    ASSERT_EQ(prepared.run(nineStagesDone(), "--window 360x640"), 0) << prepared.errors();
+    ASSERT_EQ(prepared.run(nineStagesDone(), "--window 360x640" + withoutAds(prepared)), 0)
+        << prepared.errors();
 
     struct Run {
         Shape shape;
@@ -291,8 +300,8 @@ TEST(Layout, EveryScreenAndDialogIsCleanOnEveryWindowShape) {
                               std::filesystem::copy_options::recursive);
         run.visit = std::make_unique<Visit>(run.folder);
         const std::string script = tour(shape, *run.visit);
-        const std::string window =
-            "--window " + std::to_string(shape.width) + "x" + std::to_string(shape.height);
+        const std::string window = "--window " + std::to_string(shape.width) + "x" +
+                                   std::to_string(shape.height) + withoutAds(*run.program);
         ProgramRun* program = run.program.get();
         run.exit = std::async(std::launch::async,
                               [program, script, window] { return program->run(script, window); });

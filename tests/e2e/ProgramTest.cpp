@@ -66,7 +66,8 @@ TEST(Program, ShowsCellsAndButtonsWhereItsStateSaysTheyAre) {
     ASSERT_TRUE(start && idle);
     const Rgb background = pixel(image, 5, 300);
     const Rgb drawn = inside(image, (*start)["rect"], 0.15f, 0.15f);
-    const Rgb undrawn = inside(image, (*idle)["rect"], 0.1f, 0.9f);
+    // Clear of the rounded corner, however small the cells are drawn.
+    const Rgb undrawn = inside(image, (*idle)["rect"], 0.25f, 0.75f);
     auto differs = [](Rgb a, Rgb b) {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 40;
     };

@@ -1,4 +1,4 @@
-#include "ProgramRun.h"
+#include "ScriptSession.h"
 
 #include <gtest/gtest.h>
 
@@ -11,51 +11,6 @@
 using json = Engine::Json::Value;
 
 namespace {
-
-// A person's session, grown a step at a time. Every step replays the whole script in a fresh
-// run (fixed steps and a fixed seed make it repeat exactly) and reads the state written at its
-// end, so the next taps can aim at what the program shows.
-class Session {
-public:
-    // Appends commands, runs everything so far and returns the state at the end.
-    json then(const std::string& commands) {
-        _script << commands << "\n";
-        const std::string name = "s" + std::to_string(++_steps) + ".json";
-        _run = std::make_unique<ProgramRun>("flow-" + std::to_string(_steps));
-        const int code = _run->run(_script.str() + "state " + name + "\nquit\n");
-        EXPECT_EQ(code, 0) << _run->errors();
-        return _run->state(name);
-    }
-
-    static std::string tap(const json& state, const std::string& button) {
-        auto command = ProgramRun::tapOn(state, button);
-        if (!command) ADD_FAILURE() << "no button " << button << " in " << state["buttons"].dump();
-        return command.value_or("");
-    }
-
-    // A finger through every cell in solution order.
-    static std::string solve(const json& state) {
-        std::vector<json> cells(state["cells"].begin(), state["cells"].end());
-        std::sort(cells.begin(), cells.end(),
-                  [](const json& a, const json& b) { return a["order"] < b["order"]; });
-        std::string out;
-        for (size_t i = 0; i < cells.size(); ++i) {
-            const json& r = cells[i]["rect"];
-            const std::string at = std::to_string(r[0].get<float>() + r[2].get<float>() / 2) + " " +
-                                   std::to_string(r[1].get<float>() + r[3].get<float>() / 2);
-            out += (i == 0 ? "down " : "move ") + at + "\n";
-            if (i + 1 == cells.size()) out += "up " + at + "\n";
-        }
-        return out;
-    }
-
-    ProgramRun& last() { return *_run; }
-
-private:
-    std::ostringstream _script;
-    std::unique_ptr<ProgramRun> _run;
-    int _steps = 0;
-};
 
 struct Rgb {
     int r, g, b;
@@ -96,11 +51,11 @@ int whitePixelsOverCells(const Engine::PixelImage& image, const json& state) {
 }
 
 TEST(Flow, FirstRunThroughTwoStagesTheLevelListAndBackHome) {
-    Session s;
+    ScriptSession s;
     json state = s.then("frames 60");
     ASSERT_EQ(state["scene"], "Home");
 
-    state = s.then(Session::tap(state, "PlayBt") + "\nwait 2\nscreenshot tutorial.png");
+    state = s.then(ScriptSession::tap(state, "PlayBt") + "\nwait 2\nscreenshot tutorial.png");
     ASSERT_EQ(state["scene"], "Game");
     EXPECT_EQ(state["game"]["level"], "Beginner_1_1");
     EXPECT_EQ(state["hints"], 10);
@@ -112,38 +67,41 @@ TEST(Flow, FirstRunThroughTwoStagesTheLevelListAndBackHome) {
         const Rgb start = colourIn(shot, cellOfOrder(state, 1)["rect"], 0.5f, 0.5f);
         EXPECT_GT(start.distance(background), 120);
         EXPECT_GT(start.distance(fade), 120);
-        EXPECT_LT(colourIn(shot, json::array({0, 0, 540, 960}), 0.5f, 0.98f).distance(background), 30);
+        EXPECT_LT(colourIn(shot, json::array({0, 0, 540, 960}), 0.02f, 0.6f).distance(background), 30);
         // The tutorial hand (white, the only pure white over the grid) points into the grid.
         EXPECT_GT(whitePixelsOverCells(shot, state), 200);
     }
 
-    state = s.then(Session::solve(state) + "wait 2.5");
+    state = s.then(ScriptSession::solve(state) + "wait 2.5");
     EXPECT_EQ(state["dialogs"], json::array({"LevelComplete"}));
     EXPECT_EQ(state["game"]["state"], "Complete");
 
-    state = s.then(Session::tap(state, "ContinueBt") + "\nwait 2");
+    state = s.then(ScriptSession::tap(state, "ContinueBt") + "\nwait 2");
     EXPECT_EQ(state["dialogs"], json::array());
     EXPECT_EQ(state["game"]["level"], "Beginner_1_2");
     EXPECT_EQ(state["game"]["state"], "Play");
 
-    state = s.then(Session::tap(state, "PauseBt") + "\nwait 1");
+    state = s.then(ScriptSession::tap(state, "PauseBt") + "\nwait 1");
     EXPECT_EQ(state["dialogs"], json::array({"Pause"}));
     EXPECT_EQ(state["game"]["state"], "Pause");
 
-    state = s.then(Session::tap(state, "SelectLevelBt") + "\nwait 2");
+    state = s.then(ScriptSession::tap(state, "SelectLevelBt") + "\nwait 2");
     ASSERT_EQ(state["scene"], "LevelSelect");
 
-    state = s.then(Session::tap(state, "LevelPanel1") + "\nwait 1");
+    state = s.then(ScriptSession::tap(state, "LevelPanel1") + "\nwait 1");
     EXPECT_EQ(state["dialogs"], json::array({"StageNumberSelect"}));
 
-    state = s.then(Session::tap(state, "StageNumber3") + "\nwait 2");
+    state = s.then(ScriptSession::tap(state, "StageNumber3") + "\nwait 2");
     ASSERT_EQ(state["scene"], "Game");
     EXPECT_EQ(state["game"]["level"], "Beginner_1_3");
 
-    state = s.then(Session::solve(state) + "wait 2.5");
+    state = s.then(ScriptSession::solve(state) + "wait 2.5");
     EXPECT_EQ(state["dialogs"], json::array({"LevelComplete"}));
 
-    state = s.then(Session::tap(state, "HomeBt") + "\nwait 2\nscreenshot home.png");
+    // Home from the level complete dialog comes behind the interstitial loaded at start-up.
+    state = s.then(ScriptSession::tap(state, "HomeBt") + "\nwait 2");
+    EXPECT_EQ(state["scene"], "Game");
+    state = s.then(ScriptSession::tap(state, "TestAdCloseBt") + "\nwait 2\nscreenshot home.png");
     EXPECT_EQ(state["scene"], "Home");
     EXPECT_EQ(state["dialogs"], json::array());
     {
@@ -172,13 +130,13 @@ bool showsText(const json& state, const std::string& text) {
 // The online services as a player meets them: a finished stage raises the best the leaderboard
 // shows, and sharing puts the game's link on the clipboard and says so.
 TEST(Flow, TheLeaderboardShowsTheNewBestAndSharingCopiesTheLink) {
-    Session s;
+    ScriptSession s;
     json state = s.then("frames 60");
-    state = s.then(Session::tap(state, "PlayBt") + "\nwait 2");
-    const json complete = s.then(Session::solve(state) + "wait 2.5");
+    state = s.then(ScriptSession::tap(state, "PlayBt") + "\nwait 2");
+    const json complete = s.then(ScriptSession::solve(state) + "wait 2.5");
     ASSERT_EQ(complete["dialogs"], json::array({"LevelComplete"}));
 
-    state = s.then(Session::tap(complete, "LeaderBoardBt") + "\nframes 10\nscreenshot board.png");
+    state = s.then(ScriptSession::tap(complete, "LeaderBoardBt") + "\nframes 10\nscreenshot board.png");
     EXPECT_TRUE(showsText(state, "Leaderboard")) << state["texts"].dump();
     EXPECT_TRUE(showsText(state, "1")) << "the stage just finished is the best";
     {
@@ -194,7 +152,7 @@ TEST(Flow, TheLeaderboardShowsTheNewBestAndSharingCopiesTheLink) {
     ASSERT_TRUE(ProgramRun::tapOn(state, "LeaderboardCloseBt")) << state["buttons"].dump();
 
     // Escape closes the panel, and only the panel.
-    state = s.then("key Escape\nframes 2\n" + Session::tap(complete, "ShareBt") +
+    state = s.then("key Escape\nframes 2\n" + ScriptSession::tap(complete, "ShareBt") +
                    "\nframes 10\nstate share.json\nwait 2.5");
     const json shared = s.last().state("share.json");
     EXPECT_FALSE(showsText(shared, "Leaderboard")) << "closed";

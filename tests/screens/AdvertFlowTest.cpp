@@ -2,8 +2,13 @@
 
 #include "core/GameController.h"
 #include "framework/Dialogs.h"
+#include "screens/BackButton.h"
 #include "screens/DefaultConfig.h"
+#include "screens/ads/InterstitialWait.h"
 #include "screens/info/Info.h"
+#include "screens/levelcomplete/LevelComplete.h"
+#include "screens/pause/Pause.h"
+#include "sdk/testads/TestAdScreens.h"
 
 using Progress::PreferenceHelper;
 using Progress::StageMode;
@@ -92,6 +97,8 @@ TEST_P(FreeHintTest, HintsComeOnlyFromAVideoWatchedToItsReward) {
     ASSERT_EQ(ads().rewardedShown, 1);
     if (c.rewarded) FakeAds::raise(ads().reward);
     FakeAds::raise(ads().rewardedClose);
+    EXPECT_EQ(ads().rewardedLoads, 1) << "a report only sets a flag; the next frame acts on it";
+    app.frame(frameTime);
     EXPECT_EQ(ads().rewardedLoads, 2) << "the next video is loaded either way";
     wait(0.7f);
     const int earned = PreferenceHelper::HintCount() - 10;
@@ -113,5 +120,91 @@ TEST_P(FreeHintTest, HintsComeOnlyFromAVideoWatchedToItsReward) {
 INSTANTIATE_TEST_SUITE_P(Videos, FreeHintTest,
                          ::testing::Values(RewardCase{"Watched", true}, RewardCase{"ClosedEarly", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+struct LostAd {
+    const char* name;
+    bool fromLevelComplete; // else from the pause dialog
+    bool expiresDuringWait; // else it shows but never reports closing
+};
+
+class LostAdTest : public AdvertFlowTest, public ::testing::WithParamInterface<LostAd> {};
+
+// An interstitial that is gone when the wait ends, or never says it closed, still lets the
+// dialog take the player home: the veil never stays up for good.
+TEST_P(LostAdTest, HomeStillOpensAfterABoundedWait) {
+    const LostAd c = GetParam();
+    playStage(StageMode::Beginner, 1, 2);
+    ads().interstitialLoaded = true;
+    if (c.fromLevelComplete) {
+        solveStage();
+        wait(2.5f);
+        ASSERT_NE(topDialog<Screens::LevelComplete>(), nullptr);
+    } else {
+        tap("PauseBt");
+        wait(0.6f);
+    }
+    tap("HomeBt");
+    ASSERT_TRUE(dialogLoadingShown());
+    if (c.expiresDuringWait) ads().interstitialLoaded = false;
+    const float giveUp = c.expiresDuringWait ? 0 : Screens::InterstitialWait::GiveUpSeconds;
+    wait(C::DefaultConfig::LoadingTimeInSeconds + giveUp - 0.3f);
+    EXPECT_TRUE(dialogLoadingShown()) << "gave up too early";
+    EXPECT_EQ(ads().interstitialsShown, c.expiresDuringWait ? 0 : 1);
+    wait(0.5f);
+    EXPECT_FALSE(dialogLoadingShown());
+    wait(2);
+    EXPECT_EQ(sceneName(), "Home");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, LostAdTest,
+                         ::testing::Values(LostAd{"PauseExpired", false, true},
+                                           LostAd{"PauseNeverCloses", false, false},
+                                           LostAd{"LevelCompleteExpired", true, true},
+                                           LostAd{"LevelCompleteNeverCloses", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AdvertFlowTest, BackWhileThePauseDialogWaitsForItsInterstitialIsIgnored) {
+    playStage(StageMode::Beginner, 1, 2);
+    ads().interstitialLoaded = true;
+    tap("PauseBt");
+    wait(0.6f);
+    tap("HomeBt");
+    Screens::BackButton::Press();
+    app.frame(frameTime);
+    EXPECT_NE(topDialog<Screens::Pause>(), nullptr) << "back closed the dialog under its veil";
+    EXPECT_TRUE(dialogLoadingShown());
+    wait(C::DefaultConfig::LoadingTimeInSeconds);
+    ASSERT_EQ(ads().interstitialsShown, 1);
+    FakeAds::raise(ads().interstitialClose);
+    wait(2);
+    EXPECT_EQ(sceneName(), "Home");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AdvertFlowTest, AnAdOverTheGameTakesItsTouchesAndHearsBackFirst) {
+    playStage(StageMode::Beginner, 1, 2);
+    const Engine::Vec2 pauseButton = centre(*find("PauseBt"));
+    int closed = 0;
+    Sdk::TestAdScreens::ShowInterstitial(
+        "AdMob", [] {}, [&closed] { ++closed; });
+    app.frame(frameTime);
+    tapAt(pauseButton);
+    EXPECT_TRUE(dialogs().empty()) << "a tap went through the ad to the game";
+
+    Screens::BackButton::Press();
+    app.frame(frameTime);
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(dialogs().empty()) << "back reached the game under the ad";
+    Screens::BackButton::Press();
+    wait(0.6f);
+    EXPECT_NE(topDialog<Screens::Pause>(), nullptr) << "with the ad gone, back pauses";
+}
 
 } // namespace

@@ -109,6 +109,7 @@ protected:
         Services::Entrance::RegisterStartupScene(app, {});
     }
     void TearDown() override {
+        Services::Entrance::ClearObjectInstances();
         G::Reset();
         Analytics::TrackingManager::Reset();
         Engine::Log::setSink(previousSink);
@@ -213,10 +214,17 @@ INSTANTIATE_TEST_SUITE_P(Stored, BackfillModeTest,
                                            StoredMode{7, AdsBackfillMode::Backfill, true}));
 
 TEST_F(StartupTest, AdEventsReachTrackingAndTheFirstLoadsPrecedeHome) {
+    Services::Entrance::AddObjectInstance([] { journal.push_back("support object"); });
     G::Factories factories;
-    factories.AdsService = [] { return std::make_unique<RecordingAds>(); };
+    factories.AdsService = [] {
+        journal.push_back("ads service");
+        return std::make_unique<RecordingAds>();
+    };
     G::SetFactories(factories);
     startUp();
+    EXPECT_EQ(count("support object"), 1);
+    EXPECT_LT(position("support object"), position("ads service"))
+        << "support objects come before the services";
     RecordingAds* ads = RecordingAds::last;
     ASSERT_NE(ads, nullptr);
     EXPECT_LT(position("banner on"), position("load ads"));

@@ -1,0 +1,112 @@
+// AdMob's units: the factory's reuse rules, the banner's size and place, and the request.
+
+#include "AdsFixture.h"
+
+#include "ads/AdFactory.h"
+#include "ads/IAdRequest.h"
+#include "ads/admob/AdmobBannerAd.h"
+#include "ads/admob/AdmobRequest.h"
+
+namespace {
+
+using Ads::AdmobBannerAd;
+using Ads::IAdPosition;
+using Ads::IAdSize;
+using Ads::IAdType;
+
+struct Geometry {
+    const char* name;
+    AdmobBannerAd::Screen screen;
+    int width, height; // the custom size, dp
+    int smartPixels;   // the smart banner's pixel height
+    AdmobBannerAd::Place place;
+};
+
+class BannerGeometryTest : public ::testing::TestWithParam<Geometry> {};
+
+TEST_P(BannerGeometryTest, FollowsTheScreenAndItsDensity) {
+    const Geometry g = GetParam();
+    const auto size = AdmobBannerAd::calculateAdSize(15, g.screen);
+    EXPECT_EQ(size.width, g.width);
+    EXPECT_EQ(size.height, g.height);
+    EXPECT_EQ(AdmobBannerAd::calculateSmartBannerHeight(g.screen), g.smartPixels);
+    EXPECT_EQ(AdmobBannerAd::customPlace(size, 15, 15, g.screen), g.place);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BannerGeometryTest,
+                         ::testing::Values(
+                             // Scale 3: 1920 is above 1200 and not above 2160.
+                             Geometry{"Phone1080x1920At480", {1080, 1920, 480}, 350, 50, 150, {5, 585}},
+                             // Scale 3.5 rounds to 4: 2960 is above 2880, and 2960 / 1440 is 2.
+                             Geometry{"Tall1440x2960At560", {1440, 2960, 560}, 403, 50, 360, {4, 784}},
+                             // Halves to even: 7.5 is 8 and 582.5 is 582.
+                             Geometry{"Phone720x1280At320", {720, 1280, 320}, 345, 50, 100, {8, 582}},
+                             // Scale 2.5 rounds to 2 (halves to even): the thresholds are 800 and 1440.
+                             Geometry{"At400Dpi", {1000, 1440, 400}, 388, 50, 100, {6, 530}},
+                             // This window: 960 is above 720 and 960 / 540 is 1, so the tall banner.
+                             Geometry{"Window540x960At160", {540, 960, 160}, 510, 90, 90, {15, 855}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AdmobBannerAd, StandardSizesAndAnyOtherValueAreTheSdkOnes) {
+    const AdmobBannerAd::Screen screen{1080, 1920, 480};
+    EXPECT_EQ(AdmobBannerAd::sdkSize(IAdSize::MediumRectangle, 15, screen),
+              Sdk::Admob::AdSize::MediumRectangle());
+    EXPECT_EQ(AdmobBannerAd::sdkSize(IAdSize::Leaderboard, 15, screen), Sdk::Admob::AdSize::Leaderboard());
+    EXPECT_TRUE(AdmobBannerAd::sdkSize(IAdSize::SmartBanner, 15, screen).smart);
+    EXPECT_EQ(AdmobBannerAd::sdkSize(static_cast<IAdSize>(42), 15, screen), Sdk::Admob::AdSize::Banner());
+    EXPECT_EQ(AdmobBannerAd::calculateBannerHeightInPixels(Sdk::Admob::AdSize::IABBanner(), screen), 180);
+}
+
+TEST(IAdRequest, ARepeatedExtraIsAnErrorAndTheFirstValueStays) {
+    Ads::IAdRequest::Builder builder;
+    builder.AddExtra("npa", "1")
+        .AddKeyword("puzzle")
+        .AddTestDevice("SIMULATOR")
+        .SetGender(Ads::IAdGender::Female);
+    EXPECT_THROW(builder.AddExtra("npa", "0"), std::invalid_argument);
+    const auto request = builder.Build();
+    EXPECT_EQ(request.Extras().at("npa"), "1");
+    const auto sdk = Ads::AdmobRequest::From(request);
+    EXPECT_EQ(sdk.Keywords(), std::vector<std::string>{"puzzle"});
+    EXPECT_EQ(sdk.TestDevices(), std::vector<std::string>{"SIMULATOR"});
+    EXPECT_EQ(sdk.GetGender(), Sdk::Admob::AdRequest::Gender::Female);
+    EXPECT_FALSE(sdk.ChildDirected());
+}
+
+// The factory's reuse rules, as a table of builds and whether each hands back the last unit.
+TEST_F(AdsTest, TheFactoryReusesAUnitOnlyWhileItStillServes) {
+    start(Services::AdsBackfillMode::None); // the service gives the factory its callbacks
+    using Ads::AdFactory;
+    EXPECT_EQ(AdFactory::BuildBanner(IAdType::Facebook, "b", IAdSize::Banner, IAdPosition::Top, true),
+              nullptr)
+        << "no banner yet, and none for another network";
+
+    auto* banner = AdFactory::BuildBanner(IAdType::Admob, "b", IAdSize::Custom, IAdPosition::Custom, true);
+    EXPECT_EQ(AdFactory::BuildBanner(IAdType::Admob, "b", IAdSize::Custom, IAdPosition::Custom, true),
+              banner);
+    EXPECT_EQ(AdFactory::BuildBanner(IAdType::Facebook, "x", IAdSize::Banner, IAdPosition::Top, true),
+              banner);
+    auto* moved = AdFactory::BuildBanner(IAdType::Admob, "b", IAdSize::Custom, IAdPosition::Bottom, true);
+    EXPECT_NE(moved, nullptr);
+    EXPECT_EQ(AdFactory::LatestBannerAdId(), "b");
+
+    auto* interstitial = AdFactory::BuildInterstitial(IAdType::Admob, "i", true);
+    EXPECT_NE(AdFactory::BuildInterstitial(IAdType::Admob, "i", true), interstitial)
+        << "not loaded: replaced";
+    interstitial = AdFactory::BuildInterstitial(IAdType::Admob, "i", true);
+    interstitial->Load(Ads::IAdRequest::Builder().Build());
+    wait(1.5f);
+    ASSERT_TRUE(interstitial->IsLoaded());
+    EXPECT_EQ(AdFactory::BuildInterstitial(IAdType::Admob, "i", true), interstitial) << "loaded and unshown";
+    EXPECT_NE(AdFactory::BuildInterstitial(IAdType::Admob, "j", true), interstitial) << "another id";
+    interstitial = AdFactory::BuildInterstitial(IAdType::Admob, "i", true);
+    interstitial->Load(Ads::IAdRequest::Builder().Build());
+    wait(1.5f);
+    interstitial->Show();
+    step(2); // the opening report
+    EXPECT_TRUE(interstitial->IsShowed());
+    EXPECT_NE(AdFactory::BuildInterstitial(IAdType::Admob, "i", true), interstitial) << "opened: replaced";
+    EXPECT_EQ(AdFactory::LatestInterstititalAdId(), "i");
+}
+
+} // namespace
