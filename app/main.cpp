@@ -9,7 +9,6 @@
 #include "ads/applovin/ApplovinAdsService.h"
 
 #include "engine/App.h"
-#include "engine/AudioClips.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -18,7 +17,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlRunner.h"
 #include "engine/script/Script.h"
-#include "engine/synth/SoundBank.h"
+#include "engine/synth/SoundBaker.h"
 #include "framework/Settings.h"
 #include "framework/XRandom.h"
 #include "progress/StateReport.h"
@@ -111,6 +110,7 @@ Engine::SdlOptions backendOptions(const CommandLine& cl) {
     options.defaultDpi = float(Framework::Settings::GetNumber("DefaultDpi"));
     options.icon = Screens::GameMark::Icon(kWindowIconSize);
     options.appId = ZORVANTA_APP_ID;
+    options.renderer = cl.renderer.empty() ? Framework::Settings::GetString("Renderer") : cl.renderer;
     return options;
 }
 
@@ -121,17 +121,21 @@ int play(const CommandLine& cl, Engine::SdlRunner::Clock::time_point start) {
     setUp(cl);
     if (cl.seed) Framework::XRandom::Seed(*cl.seed);
     Engine::Preferences::instance().open(Engine::DataFolder::path() / kStoreFile);
+    // The sounds are made on a thread of their own from here on, while the window opens (much
+    // of which is waiting on the display).
+    Engine::SoundBaker sounds(Engine::SoundBank::recipes());
+    sounds.start();
     Engine::SdlBackend backend(backendOptions(cl));
-    for (auto& clip : Engine::SoundBank::makeGameClips())
-        Engine::AudioClips::add(std::move(clip));
     Engine::App app(backend);
     Engine::SdlRunner runner(backend, app, cl.fixedStep, start);
     Screens::RegisterAll(app);
     Services::G::SetFactories(realServices());
     addSupportObjects();
-    Services::Entrance::RegisterStartupScene(app, &Screens::CreateLongLivedObjects);
+    Services::Entrance::RegisterStartupScene(app, &Screens::CreateStartupScreen);
     runner.setBackHandler(&Screens::BackButton::Press);
     app.loadScene(Services::Entrance::SceneName);
+    // The window shows the start-up screen before anything is waited for.
+    runner.step();
     if (cl.script.empty())
         runner.run();
     else
@@ -156,6 +160,12 @@ int main(int argc, char** argv) {
     }
     try {
         switch (cl.command) {
+        case CommandLine::Command::Help:
+            std::cout << CommandLine::help();
+            return 0;
+        case CommandLine::Command::Version:
+            std::cout << "zorvanta " << ZORVANTA_VERSION << '\n';
+            return 0;
         case CommandLine::Command::State:
             return printState(cl);
         case CommandLine::Command::Notifications:

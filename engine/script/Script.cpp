@@ -197,6 +197,18 @@ void perform(const ScriptCommand& c, ScriptHost& host) {
 
 } // namespace
 
+std::string Script::usage(size_t indent) {
+    std::string text;
+    for (const auto& [name, rule] : syntax()) {
+        static const std::map<Argument, const char*> takes = {
+            {Argument::None, ""},     {Argument::Point, " X Y | NAME | cell:N"},
+            {Argument::Word, " KEY"}, {Argument::Seconds, " SECONDS"},
+            {Argument::Frames, " N"}, {Argument::Path, " FILE"}};
+        text += std::string(indent, ' ') + name + takes.at(rule.argument) + "\n";
+    }
+    return text;
+}
+
 std::vector<ScriptCommand> Script::parse(std::istream& in) {
     std::vector<ScriptCommand> commands;
     int line = 0;

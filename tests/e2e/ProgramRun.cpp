@@ -89,6 +89,7 @@ int ProgramRun::finish() {
     }
     _pid = -1;
     _errors = readFile(_folder / "err.txt");
+    _printed = readFile(_folder / "out.txt");
     return done > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
