@@ -1,6 +1,9 @@
 #include "ServicesFixture.h"
 
 #include "engine/script/StateReport.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiBuilder.h"
 #include "services/NativeHelper.h"
 
 namespace {
@@ -28,6 +31,27 @@ TEST_F(ShareTest, SharingCopiesTheTextAndTheStoreLinkAndSaysSoForAMoment) {
     EXPECT_EQ(noticesShown(app), 1) << "and its time starts again";
     wait(0.6f);
     EXPECT_EQ(noticesShown(app), 0);
+}
+
+TEST_F(ShareTest, TheNoticeLeavesWhatItCoversTappable) {
+    int taps = 0;
+    auto& canvas = Engine::Ui::UiBuilder::canvas(nullptr, "Game", 0);
+    Engine::Ui::UiBuilder::button(canvas.node(), "GameBt", Engine::Sprite{"panel"}, {1080, 1920})
+        .onClick.add([&] { ++taps; });
+    Services::NativeHelper::ShareGameWithText("Zorvanta");
+    wait(0.1f);
+    const auto state = Engine::StateReport::collect(app);
+    for (const auto& text : state["texts"]) {
+        if (text["text"] != "Link copied") continue;
+        const auto& r = text["rect"];
+        const Engine::Vec2 at{r[0].get<float>() + r[2].get<float>() / 2,
+                              backend.screenSize().y - (r[1].get<float>() + r[3].get<float>() / 2)};
+        app.input().report(1, at, Engine::TouchPhase::Began);
+        app.frame(frameTime);
+        app.input().report(1, at, Engine::TouchPhase::Ended);
+        app.frame(frameTime);
+    }
+    EXPECT_EQ(taps, 1);
 }
 
 } // namespace
