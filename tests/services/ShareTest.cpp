@@ -41,16 +41,9 @@ TEST_F(ShareTest, TheNoticeLeavesWhatItCoversTappable) {
     Services::NativeHelper::ShareGameWithText("Zorvanta");
     wait(0.1f);
     const auto state = Engine::StateReport::collect(app);
-    for (const auto& text : state["texts"]) {
-        if (text["text"] != "Link copied") continue;
-        const auto& r = text["rect"];
-        const Engine::Vec2 at{r[0].get<float>() + r[2].get<float>() / 2,
-                              backend.screenSize().y - (r[1].get<float>() + r[3].get<float>() / 2)};
-        app.input().report(1, at, Engine::TouchPhase::Began);
-        app.frame(frameTime);
-        app.input().report(1, at, Engine::TouchPhase::Ended);
-        app.frame(frameTime);
-    }
+    const auto* notice = find(state["texts"], "text", "Link copied");
+    ASSERT_NE(notice, nullptr);
+    tapAt((*notice)["rect"]);
     EXPECT_EQ(taps, 1);
 }
 
