@@ -47,13 +47,14 @@ std::optional<std::map<std::string, ConfigValue>> valuesOf(const Engine::Json::V
     return values;
 }
 
-// A time the clock cannot hold is damage, not a date: converting it would overflow.
+// Milliseconds since 1970 that the clock can hold (its ticks are finer: it ends in 2262). Any
+// other time is damage, not a date: converting it would overflow.
 bool holdsTime(const Engine::Json::Value& milliseconds) {
-    constexpr auto limit =
+    constexpr auto latest =
         std::chrono::duration_cast<std::chrono::milliseconds>(TimePoint::duration::max()).count();
-    if (milliseconds.is_number_unsigned()) return milliseconds.get<std::uint64_t>() <= std::uint64_t(limit);
-    return milliseconds.is_number_integer() && milliseconds.get<long long>() >= -limit &&
-           milliseconds.get<long long>() <= limit;
+    if (milliseconds.is_number_unsigned()) return milliseconds.get<std::uint64_t>() <= std::uint64_t(latest);
+    return milliseconds.is_number_integer() && milliseconds.get<long long>() >= 0 &&
+           milliseconds.get<long long>() <= latest;
 }
 
 long long millisecondsOf(TimePoint time) {
@@ -75,8 +76,11 @@ RemoteConfigCloud::Options RemoteConfigCloud::Options::FromSettings() {
                              {"throttled", Answer::Throttled},
                              {"failed", Answer::Failed},
                              {"canceled", Answer::Canceled}});
-    options.throttle = std::chrono::seconds(static_cast<long long>(std::max(
-        0.0, Settings::GetNumberOr("RemoteConfigThrottleSeconds", double(options.throttle.count())))));
+    // Held to a century, so any number the settings give is a time the clock can hold.
+    const double throttle =
+        Settings::GetNumberOr("RemoteConfigThrottleSeconds", double(options.throttle.count()));
+    options.throttle =
+        std::chrono::seconds(static_cast<long long>(std::clamp(throttle, 0.0, 100 * 365 * 86400.0)));
     options.latencySeconds = float(std::max(0.0, Settings::GetNumberOr("RemoteConfigLatencySeconds", 0)));
     options.cacheFile = Engine::DataFolder::path() / "remoteconfig.json";
     return options;

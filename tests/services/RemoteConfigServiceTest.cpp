@@ -237,26 +237,25 @@ TEST_F(RemoteConfigTest, AFetchWithinADayIsServedFromTheCacheOfAnEarlierRun) {
     EXPECT_EQ(updates.back().Admob_Banner_AUID, "third");
 }
 
-TEST_F(RemoteConfigTest, ADamagedCacheIsKeptAsideAndTheFetchGoesToTheCloud) {
-    const std::string damaged[] = {
-        "{\"source\": 3",
-        // A time no clock can hold (found by fuzzing: converting it overflowed).
-        R"({"fetched_at": 17980461408016, "source": "remote.json", "values": {}})",
-        R"({"fetched_at": -9223372036854775808, "source": "remote.json", "values": {}})",
-    };
-    for (const std::string& text : damaged) {
-        SCOPED_TRACE(text);
-        std::filesystem::remove(folder / "remoteconfig.json.corrupt");
-        updates.clear();
-        const int before = loggedMentioning("is damaged; it is kept aside");
-        write("remoteconfig.json", text);
-        start(cloud(R"({"admob_banner_id_android": "b"})"));
-        EXPECT_EQ(loggedMentioning("is damaged; it is kept aside"), before + 1);
-        EXPECT_TRUE(std::filesystem::exists(folder / "remoteconfig.json.corrupt"));
-        ASSERT_EQ(updates.size(), 1u);
-        EXPECT_EQ(updates[0].Admob_Banner_AUID, "b");
-        EXPECT_TRUE(std::filesystem::exists(folder / "remoteconfig.json")) << "a new cache in its place";
-    }
+class DamagedCacheTest : public RemoteConfigTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedCacheTest, IsKeptAsideAndTheFetchGoesToTheCloud) {
+    write("remoteconfig.json", GetParam());
+    start(cloud(R"({"admob_banner_id_android": "b"})"));
+    EXPECT_EQ(loggedMentioning("is damaged; it is kept aside"), 1);
+    EXPECT_TRUE(std::filesystem::exists(folder / "remoteconfig.json.corrupt"));
+    ASSERT_EQ(updates.size(), 1u);
+    EXPECT_EQ(updates[0].Admob_Banner_AUID, "b");
+    EXPECT_TRUE(std::filesystem::exists(folder / "remoteconfig.json")) << "a new cache in its place";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Caches, DamagedCacheTest,
+    ::testing::Values("{\"source\": 3",
+                      // Times no clock holds; the second, within the year 3000, was found by fuzzing.
+                      R"({"source": "", "fetched_at": 9223372036854775807, "values": {}})",
+                      R"({"source": "", "fetched_at": 17980461408016, "values": {}})",
+                      R"({"source": "", "fetched_at": -1, "values": {}})",
+                      R"({"source": "", "fetched_at": 0, "values": [1, 2]})"));
 
 } // namespace
