@@ -9,8 +9,8 @@
 #include "ads/applovin/ApplovinAdsService.h"
 
 #include "engine/App.h"
-#include "engine/AudioClips.h"
 #include "engine/DataFolder.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Preferences.h"
@@ -18,9 +18,10 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlRunner.h"
 #include "engine/script/Script.h"
-#include "engine/synth/SoundBank.h"
+#include "engine/synth/SoundBaker.h"
 #include "framework/Settings.h"
 #include "framework/XRandom.h"
+#include "progress/KeySettings.h"
 #include "progress/StateReport.h"
 #include "screens/BackButton.h"
 #include "screens/GameMark.h"
@@ -62,16 +63,21 @@ std::filesystem::path resourceFolder(const CommandLine& cl) {
         takeSdlFolder(SDL_GetBasePath(), "cannot tell where the program is"));
 }
 
-void setUp(const CommandLine& cl) {
+// The settings, checked before any window opens or stored file is touched: a bad key setting
+// would make good progress look lost or damaged.
+void loadSettings(const CommandLine& cl) {
     Engine::Resources::setRoot(resourceFolder(cl));
     Framework::Settings::Load(cl.settings);
-    Engine::DataFolder::set(dataFolder(cl));
+    Progress::KeySettings::Check();
 }
 
-// `zorvanta state`: the stored progress, decrypted, as JSON on standard output.
+// `zorvanta state`: the stored progress, decrypted, as JSON on standard output. A pure read:
+// nothing in the data folder is created, moved or written, and the output is always JSON.
 int printState(const CommandLine& cl) {
-    setUp(cl);
-    std::cout << Progress::StateReport::ToJson(Engine::DataFolder::path() / kStoreFile).dump(2) << '\n';
+    loadSettings(cl);
+    Engine::DataFolder::setForReading(dataFolder(cl));
+    const auto report = Progress::StateReport::ToJson(Engine::DataFolder::path() / kStoreFile);
+    std::cout << Engine::Json::Dump(report, 2) << '\n';
     return 0;
 }
 
@@ -96,7 +102,8 @@ void addSupportObjects() {
 }
 
 int printNotifications(const CommandLine& cl) {
-    setUp(cl);
+    loadSettings(cl);
+    Engine::DataFolder::set(dataFolder(cl));
     NotificationList::Print(std::cout);
     return 0;
 }
@@ -111,6 +118,7 @@ Engine::SdlOptions backendOptions(const CommandLine& cl) {
     options.defaultDpi = float(Framework::Settings::GetNumber("DefaultDpi"));
     options.icon = Screens::GameMark::Icon(kWindowIconSize);
     options.appId = ZORVANTA_APP_ID;
+    options.renderer = cl.renderer.empty() ? Framework::Settings::GetString("Renderer") : cl.renderer;
     return options;
 }
 
@@ -118,20 +126,25 @@ int play(const CommandLine& cl, Engine::SdlRunner::Clock::time_point start) {
     // A bad script stops the program before any window opens.
     const auto script =
         cl.script.empty() ? std::vector<Engine::ScriptCommand>{} : Engine::Script::load(cl.script);
-    setUp(cl);
+    loadSettings(cl);
+    Engine::DataFolder::set(dataFolder(cl));
     if (cl.seed) Framework::XRandom::Seed(*cl.seed);
     Engine::Preferences::instance().open(Engine::DataFolder::path() / kStoreFile);
+    // The sounds are made on a thread of their own from here on, while the window opens (much
+    // of which is waiting on the display).
+    Engine::SoundBaker sounds(Engine::SoundBank::recipes());
+    sounds.start();
     Engine::SdlBackend backend(backendOptions(cl));
-    for (auto& clip : Engine::SoundBank::makeGameClips())
-        Engine::AudioClips::add(std::move(clip));
     Engine::App app(backend);
     Engine::SdlRunner runner(backend, app, cl.fixedStep, start);
     Screens::RegisterAll(app);
     Services::G::SetFactories(realServices());
     addSupportObjects();
-    Services::Entrance::RegisterStartupScene(app, &Screens::CreateLongLivedObjects);
+    Services::Entrance::RegisterStartupScene(app, &Screens::CreateStartupScreen);
     runner.setBackHandler(&Screens::BackButton::Press);
     app.loadScene(Services::Entrance::SceneName);
+    // The window shows the start-up screen before anything is waited for.
+    runner.step();
     if (cl.script.empty())
         runner.run();
     else
@@ -156,6 +169,12 @@ int main(int argc, char** argv) {
     }
     try {
         switch (cl.command) {
+        case CommandLine::Command::Help:
+            std::cout << CommandLine::help();
+            return 0;
+        case CommandLine::Command::Version:
+            std::cout << "zorvanta " << ZORVANTA_VERSION << '\n';
+            return 0;
         case CommandLine::Command::State:
             return printState(cl);
         case CommandLine::Command::Notifications:

@@ -27,6 +27,8 @@ struct DrawCommand {
     bool clipped = false;
     Rect clip; // when clipped: the visible box, top-left origin (x, y = top edge)
 
+    bool operator==(const DrawCommand&) const = default;
+
     static DrawCommand makeSprite(std::string shape, Vec2 center, Vec2 size, Color color = Color::white(),
                                   float angle = 0) {
         DrawCommand c;

@@ -88,4 +88,9 @@ void CreateLongLivedObjects() {
     Engine::Node::create("ThemeController")->addComponent<ThemeController>()->Persistent = true;
 }
 
+void CreateStartupScreen() {
+    CreateLongLivedObjects();
+    Layouts::Splash(nullptr);
+}
+
 } // namespace Screens

@@ -13,5 +13,8 @@ void RegisterAll(Engine::App& app);
 // Makes the screens' long-lived single instances, the sound manager and the theme controller,
 // kept across scene changes; the start-up scene calls it.
 void CreateLongLivedObjects();
+// The screens' part of the program's start-up scene: the long-lived objects, then the look of
+// the start-up screen (the home screen's background and title, until the home screen is in).
+void CreateStartupScreen();
 
 } // namespace Screens

@@ -26,9 +26,10 @@ public:
 
     static constexpr const char* SceneName = "Startup";
     // Registers the start-up scene under SceneName: the scene and dialog managers, the objects
-    // that longLivedObjects makes (the screens' sound manager and theme controller: they are
-    // supplied from above, since services may not reach the screens), the saver and the Entrance
-    // with the tracking switches of the build settings. Load it as the program's first scene.
+    // that longLivedObjects makes (the screens' sound manager and theme controller, and what the
+    // start-up screen shows: they are supplied from above, since services may not reach the
+    // screens), the saver and the Entrance with the tracking switches of the build settings.
+    // Load it as the program's first scene.
     static void RegisterStartupScene(Engine::App& app, std::function<void()> longLivedObjects);
 
     explicit Entrance(SuperData superData) : _superData(std::move(superData)) {}

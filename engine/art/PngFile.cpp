@@ -37,6 +37,9 @@ void PngFile::write(const std::filesystem::path& file, const PixelImage& image) 
     png.get().width = png_uint_32(image.width);
     png.get().height = png_uint_32(image.height);
     png.get().format = PNG_FORMAT_RGBA;
+    // Screenshots are taken often (every scripted look at the screen): the fast setting writes
+    // one in a third of the time, for a file a little bigger.
+    png.get().flags |= PNG_IMAGE_FLAG_FAST;
     if (!png_image_write_to_file(&png.get(), file.c_str(), 0, image.rgba.data(), 0, nullptr))
         fail(file, png.get());
 }

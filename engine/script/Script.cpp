@@ -99,14 +99,14 @@ ScriptCommand parseLine(const std::string& text, int line) {
         break;
     case Argument::Seconds:
         expect(1, "a number of seconds");
-        if (!number(args[0], a) || a < 0)
-            throw ScriptError(line, text, "seconds must be a number of 0 or more");
+        if (!number(args[0], a) || a < 0 || a > ScriptCommand::MaxSeconds)
+            throw ScriptError(line, text, "seconds must be a number from 0 to 86400 (a day)");
         command.seconds = a;
         break;
     case Argument::Frames:
         expect(1, "a number of frames");
-        if (!number(args[0], a) || a < 0 || a != std::floor(a) || a > 1e7)
-            throw ScriptError(line, text, "frames must be a whole number of 0 or more");
+        if (!number(args[0], a) || a < 0 || a != std::floor(a) || a > ScriptCommand::MaxFrames)
+            throw ScriptError(line, text, "frames must be a whole number from 0 to 10000000");
         command.frames = int(a);
         break;
     case Argument::Path:
@@ -196,6 +196,18 @@ void perform(const ScriptCommand& c, ScriptHost& host) {
 }
 
 } // namespace
+
+std::string Script::usage(size_t indent) {
+    std::string text;
+    for (const auto& [name, rule] : syntax()) {
+        static const std::map<Argument, const char*> takes = {
+            {Argument::None, ""},     {Argument::Point, " X Y | NAME | cell:N"},
+            {Argument::Word, " KEY"}, {Argument::Seconds, " SECONDS"},
+            {Argument::Frames, " N"}, {Argument::Path, " FILE"}};
+        text += std::string(indent, ' ') + name + takes.at(rule.argument) + "\n";
+    }
+    return text;
+}
 
 std::vector<ScriptCommand> Script::parse(std::istream& in) {
     std::vector<ScriptCommand> commands;

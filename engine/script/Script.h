@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <istream>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -24,6 +25,8 @@ public:
     // Carries the commands out until a quit or the program closing; a command that fails
     // throws ScriptError naming its line.
     static void run(const std::vector<ScriptCommand>& commands, ScriptHost& host);
+    // Every command with what it takes, one a line after `indent` spaces, for a help text.
+    static std::string usage(size_t indent);
 };
 
 } // namespace Engine

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kEffectRate = 44100;
 constexpr int kMusicRate = 22050; // soft music needs no more, and it builds twice as fast
+constexpr const char* kMusic = "music";
 
 std::string numbered(const char* prefix, int n) {
     char name[32];
@@ -91,18 +92,32 @@ struct MelodyNote {
 
 } // namespace
 
-std::vector<AudioClip> SoundBank::makeEffects() {
-    std::vector<AudioClip> clips = {click(), openStage(), hint(), lineComplete()};
-    for (int n = 1; n <= 5; ++n)
-        clips.push_back(win(n));
+// An effect takes a millisecond or two: it is never worth stopping half-way.
+template <typename Make> SoundBank::Recipe effect(std::string name, Make make) {
+    return {std::move(name), [make](std::stop_token) { return make(); }};
+}
+
+std::vector<SoundBank::Recipe> SoundBank::recipes() {
+    std::vector<Recipe> all = {effect("click", click), effect("open_stage", openStage), effect("hint", hint),
+                               effect("line_complete", lineComplete)};
     for (int n = 1; n <= 12; ++n)
-        clips.push_back(drawPanel(n));
+        all.push_back(effect(numbered("draw_panel_", n), [n] { return drawPanel(n); }));
+    for (int n = 1; n <= 5; ++n)
+        all.push_back(effect(numbered("win_", n), [n] { return win(n); }));
+    all.push_back({kMusic, makeMusic, true});
+    return all;
+}
+
+std::vector<AudioClip> SoundBank::makeEffects() {
+    std::vector<AudioClip> clips;
+    for (const Recipe& recipe : recipes())
+        if (recipe.name != kMusic) clips.push_back(recipe.make({}));
     return clips;
 }
 
 // Sixteen bars at 96 beats a minute: soft pad chords, a bass, bell arpeggios and a melody that
 // leads back into its own start.
-AudioClip SoundBank::makeMusic() {
+AudioClip SoundBank::makeMusic(std::stop_token stop) {
     constexpr float beat = 60.f / 96.f, bar = beat * 4;
     struct Chord {
         int root;
@@ -125,6 +140,7 @@ AudioClip SoundBank::makeMusic() {
 
     Synth s(bar * float(bars.size()), kMusicRate, true);
     for (size_t i = 0; i < bars.size(); ++i) {
+        if (stop.stop_requested()) return {};
         const float start = bar * float(i);
         const Chord& chord = bars[i];
         s.chord(Tone{start, bar, 0, 0.09f, Wave::Sine, Envelope{0.35f, 0.5f, 0.8f, 0.9f}}, chord.notes);
@@ -142,13 +158,15 @@ AudioClip SoundBank::makeMusic() {
     for (const MelodyNote& m : melody)
         s.add(Tone{bar * float(m.bar) + beat * m.beat, beat * m.beats * 0.85f, Synth::noteFrequency(m.note),
                    0.22f, Wave::Bell, Envelope{0.01f, 0.15f, 0.6f, 0.45f}});
+    if (stop.stop_requested()) return {};
     s.echo(beat * 0.75f, 0.28f, 3);
-    return s.clip("music", 0.7f);
+    return s.clip(kMusic, 0.7f);
 }
 
 std::vector<AudioClip> SoundBank::makeGameClips() {
-    std::vector<AudioClip> clips = makeEffects();
-    clips.push_back(makeMusic());
+    std::vector<AudioClip> clips;
+    for (const Recipe& recipe : recipes())
+        clips.push_back(recipe.make({}));
     return clips;
 }
 

@@ -2,6 +2,9 @@
 
 #include "engine/AudioClip.h"
 
+#include <functional>
+#include <stop_token>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -11,9 +14,21 @@ namespace Engine {
 // looping "music" of about forty seconds.
 class SoundBank {
 public:
+    // How to make one clip, to make it later or elsewhere. A long one gives up early when
+    // asked to stop (what it returns then is not a whole clip). One made on request waits
+    // until it is first wanted.
+    struct Recipe {
+        std::string name;
+        std::function<AudioClip(std::stop_token)> make;
+        bool onRequest = false;
+    };
+    // Every clip of the game: the effects first (the click a player hears first of all), then
+    // the music, the longest to make, on request: only the game screen plays it.
+    static std::vector<Recipe> recipes();
+
     static std::vector<AudioClip> makeGameClips();
     static std::vector<AudioClip> makeEffects();
-    static AudioClip makeMusic();
+    static AudioClip makeMusic(std::stop_token stop = {});
 };
 
 } // namespace Engine

@@ -3,27 +3,32 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace Engine {
 
 namespace {
 
 constexpr float kTwoPi = 6.28318531f;
-constexpr int kTableSize = 4096;
+constexpr int kTableBits = 12;
+constexpr int kTableSize = 1 << kTableBits;
+constexpr int kFractionBits = 32 - kTableBits;
 
-// A sine table: oscillators step a phase through it instead of calling sin() per sample.
-const std::array<float, kTableSize + 1> kSine = [] {
-    std::array<float, kTableSize + 1> t{};
-    for (int i = 0; i <= kTableSize; ++i)
-        t[size_t(i)] = std::sin(kTwoPi * float(i) / kTableSize);
-    return t;
-}();
+using Cycle = std::array<float, kTableSize + 1>;
 
+// A sine table for building the cycles below.
 float sine(float phase) {
+    static const Cycle table = [] {
+        Cycle t{};
+        for (int i = 0; i <= kTableSize; ++i)
+            t[size_t(i)] = std::sin(kTwoPi * float(i) / kTableSize);
+        return t;
+    }();
+    // A whole cycle (phase 1) ends on the table's last entry.
     const float pos = phase * kTableSize;
-    const int i = int(pos);
+    const int i = std::min(int(pos), kTableSize - 1);
     const float frac = pos - float(i);
-    return kSine[size_t(i)] + (kSine[size_t(i) + 1] - kSine[size_t(i)]) * frac;
+    return table[size_t(i)] + (table[size_t(i) + 1] - table[size_t(i)]) * frac;
 }
 
 // Phases are never negative, so dropping the whole part is floor().
@@ -44,6 +49,19 @@ float oscillator(Wave wave, float phase) {
         return 0.6f * sine(phase) + 0.2f * sine(wrap(phase * 3)) + 0.12f * sine(wrap(phase * 5));
     }
     return 0;
+}
+
+// Every wave repeats with its fundamental, so one cycle of it, sampled, is the whole wave: a
+// tone steps through its wave's cycle instead of working out each partial at every sample.
+const Cycle& cycleOf(Wave wave) {
+    static const std::array<Cycle, 4> cycles = [] {
+        std::array<Cycle, 4> all{};
+        for (Wave w : {Wave::Sine, Wave::Bell, Wave::Triangle, Wave::SoftSquare})
+            for (int i = 0; i <= kTableSize; ++i)
+                all[size_t(w)][size_t(i)] = oscillator(w, float(i) / kTableSize);
+        return all;
+    }();
+    return cycles[size_t(wave)];
 }
 
 } // namespace
@@ -67,29 +85,31 @@ std::vector<std::pair<float, float>> breakpoints(const Envelope& e, float held) 
     return points;
 }
 
-// Adds a tone to the mix with its level stepping linearly from breakpoint to breakpoint.
-template <typename Oscillator>
-void render(std::vector<float>& mix, bool loop, long start, float rate, const Tone& tone,
-            Oscillator oscillate) {
+// Adds a tone to the mix with its level stepping linearly from breakpoint to breakpoint. The
+// phase is a 32-bit fraction of a cycle: it wraps by itself, and its top bits index the cycle.
+void render(std::vector<float>& mix, bool loop, long start, float rate, const Tone& tone) {
     const long size = long(mix.size());
+    const Cycle& cycle = cycleOf(tone.wave);
     const auto points = breakpoints(tone.envelope, tone.held);
     long at = loop ? ((start % size) + size) % size : start;
-    float phase = 0;
-    const float step = tone.frequency / rate;
+    uint32_t phase = 0;
+    const auto step = uint32_t(std::llround(double(tone.frequency) / double(rate) * 4294967296.0));
+    constexpr float toFraction = 1.f / float(1u << kFractionBits);
     for (size_t p = 0; p + 1 < points.size(); ++p) {
         const long first = std::lround(points[p].first * rate),
                    last = std::lround(points[p + 1].first * rate);
         if (last <= first) continue;
         float level = points[p].second * tone.volume;
         const float slope = (points[p + 1].second - points[p].second) * tone.volume / float(last - first);
-        for (long i = first; i < last; ++i, ++at, level += slope) {
+        for (long i = first; i < last; ++i, ++at, level += slope, phase += step) {
             if (at >= size) {
                 if (!loop) return;
                 at -= size;
             }
-            if (at >= 0) mix[size_t(at)] += level * oscillate(phase);
-            phase += step;
-            if (phase >= 1) phase -= 1;
+            if (at < 0) continue;
+            const size_t index = phase >> kFractionBits;
+            const float frac = float(phase & ((1u << kFractionBits) - 1)) * toFraction;
+            mix[size_t(at)] += level * (cycle[index] + (cycle[index + 1] - cycle[index]) * frac);
         }
     }
 }
@@ -98,19 +118,7 @@ void render(std::vector<float>& mix, bool loop, long start, float rate, const To
 
 void Synth::add(const Tone& tone) {
     if (_mix.empty()) return;
-    const long start = std::lround(tone.start * float(_sampleRate));
-    const float rate = float(_sampleRate);
-    switch (tone.wave) {
-    case Wave::Sine:
-        return render(_mix, _loop, start, rate, tone, [](float p) { return oscillator(Wave::Sine, p); });
-    case Wave::Bell:
-        return render(_mix, _loop, start, rate, tone, [](float p) { return oscillator(Wave::Bell, p); });
-    case Wave::Triangle:
-        return render(_mix, _loop, start, rate, tone, [](float p) { return oscillator(Wave::Triangle, p); });
-    case Wave::SoftSquare:
-        return render(_mix, _loop, start, rate, tone,
-                      [](float p) { return oscillator(Wave::SoftSquare, p); });
-    }
+    render(_mix, _loop, std::lround(tone.start * float(_sampleRate)), float(_sampleRate), tone);
 }
 
 void Synth::chord(Tone tone, const std::vector<int>& midiNotes) {
@@ -131,18 +139,22 @@ void Synth::arpeggio(Tone tone, const std::vector<int>& midiNotes, float step) {
 void Synth::echo(float delay, float feedback, int repeats) {
     const long size = long(_mix.size());
     const long offset = std::lround(delay * float(_sampleRate));
-    if (size == 0 || offset <= 0) return;
-    const std::vector<float> dry = _mix;
-    float gain = 1;
-    for (int r = 1; r <= repeats; ++r) {
-        gain *= feedback;
-        long at = _loop ? (offset * r) % size : offset * r;
-        for (long i = 0; i < size; ++i, ++at) {
-            if (at >= size) {
-                if (!_loop) break;
-                at -= size;
-            }
-            _mix[size_t(at)] += dry[size_t(i)] * gain;
+    if (size == 0 || offset <= 0 || repeats <= 0) return;
+    // In place, from the end back: the samples before the one being changed are still dry. A
+    // loop's echoes of its start come from its end, so the end is kept dry first (a fraction of
+    // the sound, not a copy of all of it: the music is 40 seconds long).
+    const long span = std::min(offset * repeats, size);
+    const std::vector<float> dryEnd =
+        _loop ? std::vector<float>(_mix.end() - span, _mix.end()) : std::vector<float>{};
+    for (long at = size - 1; at >= 0; --at) {
+        float gain = 1;
+        for (int r = 1; r <= repeats; ++r) {
+            gain *= feedback;
+            const long from = at - offset * r;
+            if (from >= 0)
+                _mix[size_t(at)] += _mix[size_t(from)] * gain;
+            else if (_loop)
+                _mix[size_t(at)] += dryEnd[size_t(((from % size) + size) % size - (size - span))] * gain;
         }
     }
 }

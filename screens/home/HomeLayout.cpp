@@ -62,12 +62,7 @@ XButton& roundButton(Node& parent, const std::string& name, float x, Engine::Col
 
 } // namespace
 
-Node* Home(Node* parent) {
-    Node& root = Kit::canvas(parent, "Home", 0);
-    auto* home = root.addComponent<Screens::Home>();
-
-    home->_bg = &Kit::backdrop(root, "Background", Kit::Paper);
-
+Engine::Ui::Text& HomeTitle(Node& root) {
     auto& title = Kit::caption(root, "Title", "Zorvanta", Kit::TitleSize, {1000, 200}, Kit::Ink, true);
     Kit::place(rectOf(title), {0.5f, 1}, {0, -220});
     auto& tagline =
@@ -75,7 +70,16 @@ Node* Home(Node* parent) {
     Kit::paint(tagline, Role::SubText);
     Kit::place(rectOf(tagline), {0.5f, 0}, {0, -30});
     rectOf(tagline).pivot = {0.5f, 1};
-    home->_title = &title;
+    return title;
+}
+
+Node* Home(Node* parent) {
+    Node& root = Kit::canvas(parent, "Home", 0);
+    auto* home = root.addComponent<Screens::Home>();
+
+    home->_bg = &Kit::backdrop(root, "Background", Kit::Paper);
+
+    home->_title = &HomeTitle(root);
 
     illustration(root);
 

@@ -28,13 +28,20 @@ SoundManager::SoundManager(std::vector<std::string> seSounds, std::vector<std::s
 SoundManager::ClipMap SoundManager::buildMap(const std::vector<std::string>& names) {
     ClipMap clips;
     for (const auto& name : names) {
-        const Engine::AudioClip* clip = Engine::AudioClips::find(name);
-        if (!clip)
+        if (!Engine::AudioClips::known(name))
             Engine::Log::error("sound: no clip named \"" + name + "\"");
-        else if (!clips.emplace(name, clip).second)
+        else if (!clips.emplace(name, nullptr).second)
             Engine::Log::error("sound: the clip \"" + name + "\" is listed twice");
     }
     return clips;
+}
+
+// Looked up when first played, not at set-up: a clip made on request is wanted only then.
+const Engine::AudioClip* SoundManager::clipOf(ClipMap& map, const std::string& name) {
+    const auto it = map.find(name);
+    if (it == map.end()) return nullptr;
+    if (!it->second) it->second = Engine::AudioClips::find(name);
+    return it->second;
 }
 
 void SoundManager::setup() {
@@ -48,10 +55,10 @@ void SoundManager::setup() {
 
 void SoundManager::PlaySE(const std::string& name) {
     if (!Progress::PreferenceHelper::EnableSound()) return;
-    const auto it = _dicSE.find(name);
-    if (it == _dicSE.end()) return;
+    const Engine::AudioClip* clip = clipOf(_dicSE, name);
+    if (!clip) return;
     _sourceSE.setVolume(effectVolume);
-    _sourceSE.play(*it->second);
+    _sourceSE.play(*clip);
 }
 
 void SoundManager::PlaySEDrawLine(int panelCount) {
@@ -63,25 +70,44 @@ void SoundManager::PlaySEDrawLine(int panelCount) {
 
 void SoundManager::PlayBGM(const std::string& name) {
     if (!Progress::PreferenceHelper::EnableSound()) return;
-    const auto it = _dicBGM.find(name);
-    if (it == _dicBGM.end() || it->second == _bgmClip) return;
+    if (_dicBGM.count(name) == 0 || name == _bgmName) return;
     _sourceBGM.stop();
-    _bgmClip = it->second;
-    _sourceBGM.play(*_bgmClip);
+    _bgmName = name;
+    _bgmStarted = _bgmPaused = false;
+    startHeldMusic();
+}
+
+void SoundManager::update() {
+    if (!_bgmName.empty() && !_bgmStarted) startHeldMusic();
+}
+
+void SoundManager::startHeldMusic() {
+    // Held music that is paused or waits out a switched-off sound starts on its resume.
+    if (_bgmPaused || !Progress::PreferenceHelper::EnableSound()) return;
+    const Engine::AudioClip* clip = clipOf(_dicBGM, _bgmName);
+    if (!clip) return;
+    _sourceBGM.play(*clip);
+    _bgmStarted = true;
 }
 
 void SoundManager::StopBGM() {
     _sourceBGM.stop();
-    _bgmClip = nullptr;
+    _bgmName.clear();
+    _bgmStarted = _bgmPaused = false;
 }
 
 void SoundManager::PauseBGM() {
     if (_sourceBGM.isPlaying()) _sourceBGM.pause();
+    if (!_bgmName.empty()) _bgmPaused = true;
 }
 
 void SoundManager::ResumeBGM() {
-    if (!Progress::PreferenceHelper::EnableSound() || !_bgmClip) return;
-    _sourceBGM.resume();
+    if (!Progress::PreferenceHelper::EnableSound() || _bgmName.empty()) return;
+    _bgmPaused = false;
+    if (_bgmStarted)
+        _sourceBGM.resume();
+    else
+        startHeldMusic();
 }
 
 } // namespace Screens

@@ -11,10 +11,12 @@
 namespace Screens {
 
 // Plays the short effects and the looping background music by name, honouring the player's
-// sound setting, which is read at every call.
+// sound setting, which is read at every call. The clips are made off the frame thread after
+// start-up: an effect asked for before its clip is made is skipped (late it would be wrong),
+// music waits and starts as soon as its clip is there.
 class SoundManager : public Framework::Singleton<SoundManager> {
 public:
-    // The names of the clips it may play, looked up among the program's clips at set-up; by
+    // The names of the clips it may play, checked against the program's clips at set-up; by
     // default every effect and the music of the game.
     SoundManager();
     SoundManager(std::vector<std::string> seSounds, std::vector<std::string> bgmSounds);
@@ -33,10 +35,15 @@ public:
 
 protected:
     void setup() override;
+    void update() override;
 
 private:
+    // Name to clip; null until the clip is made.
     using ClipMap = std::map<std::string, const Engine::AudioClip*>;
     static ClipMap buildMap(const std::vector<std::string>& names);
+    // The clip under name once made; null when it is not, or not in the map.
+    static const Engine::AudioClip* clipOf(ClipMap& map, const std::string& name);
+    void startHeldMusic();
 
     std::vector<std::string> _seSounds;
     std::vector<std::string> _bgmSounds;
@@ -44,7 +51,11 @@ private:
     ClipMap _dicBGM;
     Engine::AudioPlayer _sourceSE;
     Engine::AudioPlayer _sourceBGM;
-    const Engine::AudioClip* _bgmClip = nullptr;
+    // The music the player holds, and whether it has started (it waits while its clip is being
+    // made) and is paused.
+    std::string _bgmName;
+    bool _bgmStarted = false;
+    bool _bgmPaused = false;
 };
 
 } // namespace Screens

@@ -47,6 +47,16 @@ std::optional<std::map<std::string, ConfigValue>> valuesOf(const Engine::Json::V
     return values;
 }
 
+// Milliseconds since 1970 that the clock can hold (its ticks are finer: it ends in 2262). Any
+// other time is damage, not a date: converting it would overflow.
+bool holdsTime(const Engine::Json::Value& milliseconds) {
+    constexpr auto latest =
+        std::chrono::duration_cast<std::chrono::milliseconds>(TimePoint::duration::max()).count();
+    if (milliseconds.is_number_unsigned()) return milliseconds.get<std::uint64_t>() <= std::uint64_t(latest);
+    return milliseconds.is_number_integer() && milliseconds.get<long long>() >= 0 &&
+           milliseconds.get<long long>() <= latest;
+}
+
 long long millisecondsOf(TimePoint time) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
 }
@@ -66,8 +76,11 @@ RemoteConfigCloud::Options RemoteConfigCloud::Options::FromSettings() {
                              {"throttled", Answer::Throttled},
                              {"failed", Answer::Failed},
                              {"canceled", Answer::Canceled}});
-    options.throttle = std::chrono::seconds(static_cast<long long>(std::max(
-        0.0, Settings::GetNumberOr("RemoteConfigThrottleSeconds", double(options.throttle.count())))));
+    // Held to a century, so any number the settings give is a time the clock can hold.
+    const double throttle =
+        Settings::GetNumberOr("RemoteConfigThrottleSeconds", double(options.throttle.count()));
+    options.throttle =
+        std::chrono::seconds(static_cast<long long>(std::clamp(throttle, 0.0, 100 * 365 * 86400.0)));
     options.latencySeconds = float(std::max(0.0, Settings::GetNumberOr("RemoteConfigLatencySeconds", 0)));
     options.cacheFile = Engine::DataFolder::path() / "remoteconfig.json";
     return options;
@@ -162,15 +175,17 @@ bool RemoteConfigCloud::cacheServes(std::chrono::seconds cacheExpiration) const 
 
 std::optional<RemoteConfigCloud::Fetched> RemoteConfigCloud::download() const {
     if (_options.source.empty()) return Fetched{Engine::Json::Value::object(), {}};
-    const auto text = Engine::AtomicFile::read(_options.source);
-    if (!text) {
-        logError("cannot read " + _options.source.string());
-        return std::nullopt;
-    }
     try {
+        const auto text = Engine::AtomicFile::read(_options.source);
+        if (!text) {
+            logError("cannot read " + _options.source.string() + ": there is no such file");
+            return std::nullopt;
+        }
         auto document = Engine::Json::Parse(*text);
         if (auto values = valuesOf(document)) return Fetched{std::move(document), std::move(*values)};
         logError(_options.source.string() + " is not a JSON object of key/values");
+    } catch (const Engine::AtomicFile::Unreadable& e) {
+        logError(e.what());
     } catch (const Engine::Json::Error& e) {
         logError(_options.source.string() + " is not a JSON object of key/values: " + e.what());
     }
@@ -188,7 +203,7 @@ std::optional<RemoteConfigCloud::Cache> RemoteConfigCloud::readCache(const Engin
     const auto source = document.find("source"), time = document.find("fetched_at"),
                values = document.find("values");
     if (!document.is_object() || source == document.end() || !source->is_string() || time == document.end() ||
-        !time->is_number_integer() || values == document.end())
+        !holdsTime(*time) || values == document.end())
         return std::nullopt;
     auto read = valuesOf(*values);
     if (!read) return std::nullopt;

@@ -18,7 +18,7 @@ public:
     explicit ProgramRun(const std::string& name);
     ~ProgramRun();
 
-    // Runs the program with the script text; returns its exit code. Its error output is kept.
+    // Runs the program with the script text; returns its exit code. Its output is kept.
     int run(const std::string& script, const std::string& extraArgs = "");
     // The same in two steps, for a test that acts on the running program in between: start()
     // returns at once; finish() waits for the end (killing the program after a time limit,
@@ -28,7 +28,12 @@ public:
     // Whether the file appeared within the time limit.
     bool waitForFile(const std::string& name) const;
     void signal(int number) const;
+    // Runs the program with these arguments alone (no script, nothing added) and returns its
+    // exit code; its output is kept.
+    int runWith(const std::string& args);
     const std::string& errors() const { return _errors; }
+    // What the run printed on its standard output.
+    const std::string& printed() const { return _printed; }
     // What `zorvanta COMMAND --data-dir` on this run's data folder prints (state, notifications).
     std::string output(const std::string& command) const;
     // Later runs open a real window on the X display (":N") instead of running off-screen.
@@ -45,8 +50,11 @@ public:
     static std::string centre(const Engine::Json::Value& rect);
 
 private:
+    std::string commandLine(const std::string& args, const std::string& redirect) const;
+
     std::filesystem::path _folder;
     std::string _errors;
+    std::string _printed;
     std::string _display;
     pid_t _pid = -1;
 };

@@ -155,4 +155,31 @@ TEST(Program, WindowSizeFromTheCommandLine) {
     EXPECT_EQ(image.height, 640);
 }
 
+TEST(Program, TheFirstFrameShowsTheBackgroundAndTheTitle) {
+    ProgramRun program("first");
+    ASSERT_EQ(program.run("screenshot first.png\nquit\n"), 0) << program.errors();
+    const auto image = program.screenshot("first.png");
+    const Rgb background = pixel(image, 5, 5);
+    EXPECT_GT(background.r + background.g + background.b, 600) << "the light background, not black";
+    // The title's dark letters across the upper part of the screen.
+    int ink = 0;
+    for (int x = 0; x < image.width; ++x) {
+        const Rgb p = pixel(image, float(x), float(image.height) * 0.17f);
+        ink += p.r + p.g + p.b < 300;
+    }
+    EXPECT_GT(ink, image.width / 10) << "no title on the first frame";
+}
+
+TEST(Program, HelpListsTheOptionsAndVersionPrintsIt) {
+    ProgramRun program("help");
+    ASSERT_EQ(program.run("", "--help"), 0) << program.errors();
+    for (const char* option : {"--data-dir", "--settings", "--resources", "--video", "--fixed-step", "--seed",
+                               "--window", "--renderer", "--script", "--help", "--version", "state",
+                               "notifications", "screenshot FILE", "key KEY"})
+        EXPECT_NE(program.printed().find(option), std::string::npos) << option;
+    ASSERT_EQ(program.run("", "--version"), 0) << program.errors();
+    EXPECT_EQ(program.printed().rfind("zorvanta ", 0), 0u) << program.printed();
+    EXPECT_NE(program.run("", "--renderer"), 0) << "an option without its value is an error";
+}
+
 } // namespace

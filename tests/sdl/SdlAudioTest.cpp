@@ -1,4 +1,4 @@
-// Sound through SDL2_mixer on the dummy audio driver, and silence when there is no device.
+// Sound through SDL on the dummy audio driver, and silence when there is no device.
 
 #include "engine/backend/sdl/SdlAudio.h"
 

@@ -2,6 +2,7 @@
 // on screen, read back pixel by pixel.
 
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlRendererChoice.h"
 #include "framework/Settings.h"
 #include "screens/art/ScreenShapes.h"
 
@@ -219,6 +220,86 @@ TEST_F(SdlBackendTest, TexturesAreCachedPerSize) {
     EXPECT_EQ(backend.shapes().cache().size(), 1u);
     draw({DrawCommand::makeSprite("cell", {50, 50}, {41, 41})});
     EXPECT_EQ(backend.shapes().cache().size(), 2u);
+}
+
+// A frame is drawn only where it differs from the one before; what the window then holds must
+// be exactly what drawing the frame whole gives.
+TEST_F(SdlBackendTest, AFrameDrawnOverTheLastEqualsTheFrameDrawnWhole) {
+    DrawCommand clippedPanel = DrawCommand::makeSprite("panel:4", {150, 150}, {80, 80}, {0, 1, 0});
+    clippedPanel.clipped = true;
+    clippedPanel.clip = {120, 100, 80, 100};
+    DrawCommand shade;
+    shade.kind = DrawCommand::Kind::Rect;
+    shade.center = {100, 170};
+    shade.size = {150, 30};
+    shade.color = {0, 0, 0, 0.4f};
+    const std::vector<DrawCommand> base = {
+        DrawCommand::makeSprite("cell", {50, 50}, {60, 60}, {1, 0, 0}),
+        DrawCommand::makeSprite("cell", {110, 50}, {60, 60}, {0.2f, 0.6f, 1}),
+        DrawCommand::makeSprite("hand", {90, 110}, {70, 70}, Color::white(), 20),
+        DrawCommand::makeText("Level 1", {100, 20}, {180, 30}, 20, TextAlign::Center, true),
+        clippedPanel,
+        shade};
+    const auto with = [&](size_t i, auto change) {
+        auto commands = base;
+        change(commands[i]);
+        return commands;
+    };
+    auto withoutSecond = base;
+    withoutSecond.erase(withoutSecond.begin() + 1);
+    auto withOneMore = base;
+    withOneMore.push_back(DrawCommand::makeSprite("star", {170, 40}, {40, 40}, {1, 1, 0}));
+    const struct {
+        const char* step;
+        std::vector<DrawCommand> commands;
+        Color clear = kBackground;
+    } steps[] = {
+        {"first frame", base},
+        {"the same again", base},
+        {"a cell moves by a fraction of a pixel", with(0, [](DrawCommand& c) { c.center.x += 3.4f; })},
+        {"the hand turns", with(2, [](DrawCommand& c) { c.angle = 33; })},
+        {"a text changes", with(3, [](DrawCommand& c) { c.text = "Level 12"; })},
+        {"a clipped panel changes colour", with(4,
+                                                [](DrawCommand& c) {
+                                                    c.color = {1, 0, 1};
+                                                })},
+        {"a command goes from the middle", withoutSecond},
+        {"one is added at the end", withOneMore},
+        {"the shade fades", with(5, [](DrawCommand& c) { c.color.a = 0.1f; })},
+        {"the clear colour changes", base, Color{0.3f, 0.3f, 0.3f}},
+    };
+    for (const auto& step : steps) {
+        DrawList frame;
+        frame.clearColor = step.clear;
+        frame.commands = step.commands;
+        backend.render(frame);
+        const PixelImage drawnOver = backend.readPixels();
+        backend.present();
+        backend.invalidate();
+        backend.render(frame);
+        const PixelImage whole = backend.readPixels();
+        backend.present();
+        ASSERT_EQ(drawnOver.rgba, whole.rgba) << step.step;
+    }
+}
+
+TEST(SdlRendererChoice, SoftwareWithoutAGpuOrADisplayElseWhatWasAsked) {
+    using C = SdlRendererChoice;
+    const struct {
+        const char* request;
+        bool dummy, gpu;
+        const char* expected;
+    } cases[] = {{"auto", false, true, C::Accelerated},
+                 {"auto", false, false, C::Software},
+                 {"", false, false, C::Software},
+                 {"software", false, true, C::Software},
+                 {"accelerated", false, false, C::Accelerated},
+                 {"opengl", false, false, "opengl"},
+                 {"accelerated", true, true, C::Software},
+                 {"auto", true, true, C::Software}};
+    for (const auto& c : cases)
+        EXPECT_EQ(C::resolve(c.request, c.dummy, c.gpu), c.expected)
+            << c.request << (c.dummy ? " dummy" : "") << (c.gpu ? " gpu" : "");
 }
 
 TEST(SdlBackendFonts, MissingFontIsAClearErrorNamingTheSetting) {

@@ -6,7 +6,22 @@
 
 namespace {
 
-class SoundManagerTest : public SoundFixture {};
+class SoundManagerTest : public SoundFixture {
+protected:
+    // A sound manager set up while every clip is still being made, as at the program's start.
+    void restartWithClipsBeingMade() {
+        sound->node().destroy();
+        step();
+        Engine::AudioClips::clear();
+        for (const char* name : {"click", "music"})
+            Engine::AudioClips::expect(name);
+        sound = Engine::Node::create("SoundManager")
+                    ->addComponent<Screens::SoundManager>(Strings{"click"}, Strings{"music"});
+        step();
+        backend.sound.calls.clear();
+    }
+    static void made(const std::string& name) { Engine::AudioClips::add({name, 8000, 1, {0, 0}}); }
+};
 
 TEST_F(SoundManagerTest, DrawLineSoundClimbsAndWrapsAfterTwelve) {
     const struct {
@@ -87,6 +102,46 @@ TEST_F(SoundManagerTest, StoppedMusicIsForgotten) {
     EXPECT_TRUE(calls("resume").empty()) << "nothing is held after a stop";
     sound->PlayBGM("music");
     EXPECT_EQ(calls("play").size(), 2u) << "the same music starts again after a stop";
+}
+
+TEST_F(SoundManagerTest, AnEffectAskedForBeforeItIsMadeIsSkippedAndMusicWaitsForItsClip) {
+    restartWithClipsBeingMade();
+    sound->PlaySE("click");
+    sound->PlayBGM("music");
+    step(3);
+    EXPECT_TRUE(played().empty());
+    made("click");
+    made("music");
+    step();
+    EXPECT_EQ(played(), Strings{"music"}) << "the music starts once made; the early click is not played late";
+    sound->PlaySE("click");
+    EXPECT_EQ(played(), (Strings{"music", "click"}));
+    sound->PlayBGM("music");
+    step();
+    EXPECT_EQ(calls("play").size(), 2u) << "the held music is not started twice";
+}
+
+TEST_F(SoundManagerTest, MusicWaitingForItsClipHonoursPauseStopAndTheSoundSetting) {
+    restartWithClipsBeingMade();
+    sound->PlayBGM("music");
+    sound->PauseBGM(); // a dialog opened over the game
+    made("music");
+    step();
+    EXPECT_TRUE(played().empty()) << "paused music does not start when its clip arrives";
+    setSound(false);
+    sound->ResumeBGM();
+    step();
+    EXPECT_TRUE(played().empty()) << "nor with sound switched off";
+    setSound(true);
+    sound->ResumeBGM();
+    EXPECT_EQ(played(), Strings{"music"});
+    sound->StopBGM();
+    restartWithClipsBeingMade();
+    sound->PlayBGM("music");
+    sound->StopBGM();
+    made("music");
+    step();
+    EXPECT_TRUE(played().empty()) << "stopped before its clip came: it never starts";
 }
 
 } // namespace

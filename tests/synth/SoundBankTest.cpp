@@ -1,15 +1,22 @@
 // The synthesised sounds: every name the game plays, the drawing notes climbing, the music
-// looping without a click.
+// looping without a click, and their making off the frame thread.
 
 #include "engine/synth/SoundBank.h"
+#include "engine/AudioClips.h"
+#include "engine/Log.h"
 #include "engine/synth/Envelope.h"
+#include "engine/synth/SoundBaker.h"
 #include "engine/synth/Synth.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <map>
+#include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -78,6 +85,93 @@ TEST(SoundBank, MusicIsLongAndLoopsWithoutAJump) {
     for (size_t i = 1; i < music.samples.size(); ++i)
         largestStep = std::max(largestStep, std::abs(int(music.samples[i]) - int(music.samples[i - 1])));
     EXPECT_LE(std::abs(int(music.samples.front()) - int(music.samples.back())), largestStep);
+}
+
+} // namespace
+
+namespace {
+
+using namespace Engine;
+
+AudioClip silent(const std::string& name) {
+    return AudioClip{name, 8000, 1, {0, 0}};
+}
+
+TEST(SoundBaker, EveryClipIsKnownAtOnceAndMadeOnAThreadOfItsOwn) {
+    AudioClips::clear();
+    std::thread::id maker;
+    std::vector<std::string> logged;
+    const auto previous = Log::setSink([&](Log::Level, const std::string& line) { logged.push_back(line); });
+    {
+        SoundBaker baker(
+            {{"a",
+              [&](std::stop_token) {
+                  maker = std::this_thread::get_id();
+                  return silent("a");
+              }},
+             {"broken", [](std::stop_token) -> AudioClip { throw std::runtime_error("no notes"); }},
+             {"c", [](std::stop_token) { return silent("c"); }}});
+        EXPECT_TRUE(AudioClips::known("a") && AudioClips::known("broken") && AudioClips::known("c"));
+        EXPECT_EQ(AudioClips::find("a"), nullptr) << "nothing is made before start";
+        baker.start();
+        baker.finish();
+    }
+    Log::setSink(previous);
+    EXPECT_NE(AudioClips::find("a"), nullptr);
+    EXPECT_NE(AudioClips::find("c"), nullptr) << "one failed clip does not stop the rest";
+    EXPECT_EQ(AudioClips::find("broken"), nullptr);
+    EXPECT_NE(maker, std::this_thread::get_id());
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("\"broken\""), std::string::npos) << logged[0];
+    AudioClips::clear();
+}
+
+TEST(SoundBaker, AClipMadeOnRequestWaitsUntilItIsFirstLookedFor) {
+    AudioClips::clear();
+    int made = 0;
+    {
+        SoundBaker baker({{"click", [](std::stop_token) { return silent("click"); }},
+                          {"music",
+                           [&](std::stop_token) {
+                               ++made;
+                               return silent("music");
+                           },
+                           true}});
+        baker.start();
+        baker.finish();
+        EXPECT_NE(AudioClips::find("click"), nullptr);
+        EXPECT_EQ(made, 0) << "not made until wanted";
+        EXPECT_EQ(AudioClips::find("music"), nullptr) << "the first look only asks for it";
+        EXPECT_EQ(AudioClips::find("music"), nullptr);
+        baker.finish();
+        EXPECT_NE(AudioClips::find("music"), nullptr);
+    }
+    EXPECT_EQ(made, 1) << "asked twice, made once";
+    AudioClips::clear();
+}
+
+TEST(SoundBaker, StoppingDropsTheClipBeingMadeAndMakesNoMore) {
+    AudioClips::clear();
+    std::atomic<bool> started = false;
+    {
+        SoundBaker baker({{"slow",
+                           [&](std::stop_token stop) {
+                               started = true;
+                               while (!stop.stop_requested())
+                                   std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                               return silent("slow");
+                           }},
+                          {"after", [](std::stop_token) { return silent("after"); }}});
+        baker.start();
+        while (!started)
+            std::this_thread::yield();
+    } // the baker goes: it asks the slow clip to stop
+    EXPECT_EQ(AudioClips::find("slow"), nullptr);
+    EXPECT_EQ(AudioClips::find("after"), nullptr);
+    std::stop_source stopped;
+    stopped.request_stop();
+    EXPECT_TRUE(SoundBank::makeMusic(stopped.get_token()).samples.empty()) << "the music gives up at once";
+    AudioClips::clear();
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
 #include "engine/Log.h"
+#include "engine/backend/sdl/SdlCopy.h"
+#include "engine/backend/sdl/SdlRendererChoice.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace Engine {
@@ -31,6 +34,37 @@ Uint8 channel(float v) {
     return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255));
 }
 
+// The game reads no typed text, so the X input method need not parse the locale's compose
+// table, about a third of SDL's start under X. Only SDL's start sees the empty table: programs
+// the game opens later (a browser for a link) inherit the user's own.
+void startVideo() {
+    const bool composeGiven = std::getenv("XCOMPOSEFILE") != nullptr;
+    if (!composeGiven) setenv("XCOMPOSEFILE", "/dev/null", 1);
+    const int started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (!composeGiven) unsetenv("XCOMPOSEFILE");
+    if (started != 0) failSdl("cannot start SDL video");
+}
+
+int driverIndex(const std::string& name) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && name == info.name) return i;
+    }
+    return -1;
+}
+
+SDL_Renderer* createRenderer(SDL_Window* window, const std::string& choice) {
+    if (choice == SdlRendererChoice::Software) return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (choice == SdlRendererChoice::Accelerated)
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    const int index = driverIndex(choice);
+    if (index < 0) {
+        Log::warning("no renderer named \"" + choice + "\"; using the accelerated one");
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    }
+    return SDL_CreateRenderer(window, index, 0);
+}
+
 } // namespace
 
 SdlBackend::SdlBackend(const SdlOptions& options) : _dummy(options.dummyVideo), _dpi(options.defaultDpi) {
@@ -48,7 +82,11 @@ SdlBackend::SdlBackend(const SdlOptions& options) : _dummy(options.dummyVideo), 
         SDL_setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 0);
         SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 0);
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) failSdl("cannot start SDL video");
+    const std::string renderer =
+        SdlRendererChoice::resolve(options.renderer, _dummy, SdlRendererChoice::gpuPresent());
+    // Without this the software renderer's window surface is itself drawn through OpenGL.
+    if (renderer == SdlRendererChoice::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    startVideo();
     try {
         SDL_Point size = options.width > 0 && options.height > 0
                              ? SDL_Point{options.width, options.height}
@@ -57,8 +95,12 @@ SdlBackend::SdlBackend(const SdlOptions& options) : _dummy(options.dummyVideo), 
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!_window) failSdl("cannot open the window");
         if (!options.icon.rgba.empty()) setIcon(options.icon);
-        if (!_dummy) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
-        if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+        _renderer = createRenderer(_window, renderer);
+        if (!_renderer && renderer != SdlRendererChoice::Software) {
+            Log::warning("no " + renderer + " renderer (" + SDL_GetError() + "); drawing in software");
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+        }
         if (!_renderer) failSdl("cannot create a renderer");
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
         float ddpi = 0;
@@ -67,7 +109,7 @@ SdlBackend::SdlBackend(const SdlOptions& options) : _dummy(options.dummyVideo), 
             _dpi = ddpi;
         _shapes = std::make_unique<SdlShapes>(_renderer);
         _text = std::make_unique<SdlText>(_renderer, options.fontPath, options.fontBoldPath);
-        _audio = std::make_unique<SdlAudio>();
+        _canvas = std::make_unique<SdlCanvas>(_renderer);
     } catch (...) {
         _text.reset();
         _shapes.reset();
@@ -79,8 +121,9 @@ SdlBackend::SdlBackend(const SdlOptions& options) : _dummy(options.dummyVideo), 
 }
 
 SdlBackend::~SdlBackend() {
-    // Fonts, mixer and textures go before the renderer and SDL itself.
+    // Sound, fonts and textures go before the renderer and SDL itself.
     _audio.reset();
+    _canvas.reset();
     _text.reset();
     _shapes.reset();
     SDL_DestroyRenderer(_renderer);
@@ -88,9 +131,22 @@ SdlBackend::~SdlBackend() {
     SDL_Quit();
 }
 
+AudioDevice& SdlBackend::audio() {
+    // Opened when the first sound plays: a run that never plays one (a screenshot, a quick
+    // look) spends nothing on the device, neither at start nor in closing it.
+    if (!_audio) _audio = std::make_unique<SdlAudio>();
+    return *_audio;
+}
+
+std::string SdlBackend::rendererName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(_renderer, &info) == 0 ? info.name : "";
+}
+
 Vec2 SdlBackend::screenSize() const {
+    // The window's own size, not the drawing target's, which lags a resize by a frame.
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    SDL_GetWindowSizeInPixels(_window, &w, &h);
     return {float(w), float(h)};
 }
 
@@ -107,7 +163,12 @@ void SdlBackend::drawRect(const DrawCommand& c) {
                            channel(c.color.a));
     if (std::abs(c.angle) < 1e-3f) {
         const SDL_FRect r{c.center.x - c.size.x * 0.5f, c.center.y - c.size.y * 0.5f, c.size.x, c.size.y};
+        // An opaque box covers what is under it whatever the blending; without it the software
+        // renderer fills instead of blending every pixel (a full-screen backdrop costs 2 ms less).
+        const bool opaque = channel(c.color.a) == 255;
+        if (opaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
         SDL_RenderFillRectF(_renderer, &r);
+        if (opaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
         return;
     }
     const float rad = c.angle * 3.14159265f / 180.f, cs = std::cos(rad), sn = std::sin(rad);
@@ -123,41 +184,93 @@ void SdlBackend::drawRect(const DrawCommand& c) {
     SDL_RenderGeometry(_renderer, nullptr, v, 4, indices, 6);
 }
 
+SDL_Rect SdlBackend::box(const DrawCommand& c) {
+    SDL_Rect box{};
+    switch (c.kind) {
+    case DrawCommand::Kind::Rect:
+        if (c.color.a > 0)
+            box = SdlCopy{nullptr,
+                          {c.center.x - c.size.x * 0.5f, c.center.y - c.size.y * 0.5f, c.size.x, c.size.y},
+                          -double(c.angle),
+                          {c.size.x * 0.5f, c.size.y * 0.5f}}
+                      .box();
+        break;
+    case DrawCommand::Kind::Sprite:
+        box = _shapes->box(c);
+        break;
+    case DrawCommand::Kind::Text:
+        box = _text->box(c);
+        break;
+    }
+    if (c.clipped) {
+        const SDL_Rect clip = clipOf(c);
+        SDL_IntersectRect(&box, &clip, &box);
+    }
+    return box;
+}
+
+SDL_Rect SdlBackend::clipOf(const DrawCommand& c) {
+    // Every pixel the clip box touches, so a panel's own edge is not shaved off.
+    const int x0 = int(std::floor(c.clip.x)), y0 = int(std::floor(c.clip.y));
+    return {x0, y0, int(std::ceil(c.clip.x + c.clip.w)) - x0, int(std::ceil(c.clip.y + c.clip.h)) - y0};
+}
+
+void SdlBackend::draw(const DrawCommand& c) {
+    switch (c.kind) {
+    case DrawCommand::Kind::Rect:
+        drawRect(c);
+        break;
+    case DrawCommand::Kind::Sprite:
+        _shapes->draw(c);
+        break;
+    case DrawCommand::Kind::Text:
+        _text->draw(c);
+        break;
+    }
+}
+
 void SdlBackend::render(const DrawList& frame) {
+    std::vector<SDL_Rect> boxes;
+    boxes.reserve(frame.commands.size());
+    for (const DrawCommand& c : frame.commands)
+        boxes.push_back(box(c));
+    const std::vector<SDL_Rect> area = _canvas->begin(frame, boxes);
+    for (const SDL_Rect& region : area)
+        drawRegion(frame, boxes, region);
     SDL_RenderSetClipRect(_renderer, nullptr);
+    _canvas->hold(frame, std::move(boxes), !area.empty());
+}
+
+// Everything of the frame that reaches into one region, drawn afresh inside it alone.
+void SdlBackend::drawRegion(const DrawList& frame, const std::vector<SDL_Rect>& boxes,
+                            const SDL_Rect& region) {
+    SDL_RenderSetClipRect(_renderer, &region);
     const Color& bg = frame.clearColor;
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, channel(bg.r), channel(bg.g), channel(bg.b), 255);
-    SDL_RenderClear(_renderer);
-    bool clipping = false;
-    for (const DrawCommand& c : frame.commands) {
+    SDL_RenderFillRect(_renderer, &region);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    for (size_t i = 0; i < frame.commands.size(); ++i) {
+        if (!SDL_HasIntersection(&boxes[i], &region)) continue;
+        const DrawCommand& c = frame.commands[i];
+        SDL_Rect clip = region;
         if (c.clipped) {
-            const SDL_Rect clip{int(std::floor(c.clip.x)), int(std::floor(c.clip.y)),
-                                int(std::ceil(c.clip.w)), int(std::ceil(c.clip.h))};
-            if (clip.w <= 0 || clip.h <= 0) continue;
-            SDL_RenderSetClipRect(_renderer, &clip);
-            clipping = true;
-        } else if (clipping) {
-            SDL_RenderSetClipRect(_renderer, nullptr);
-            clipping = false;
+            const SDL_Rect own = clipOf(c);
+            SDL_IntersectRect(&own, &region, &clip);
         }
-        switch (c.kind) {
-        case DrawCommand::Kind::Rect:
-            drawRect(c);
-            break;
-        case DrawCommand::Kind::Sprite:
-            _shapes->draw(c);
-            break;
-        case DrawCommand::Kind::Text:
-            _text->draw(c);
-            break;
-        }
+        SDL_RenderSetClipRect(_renderer, &clip);
+        draw(c);
     }
 }
 
 void SdlBackend::present() {
-    SDL_RenderPresent(_renderer);
+    _canvas->show();
     _shapes->endFrame();
     _text->endFrame();
+}
+
+void SdlBackend::invalidate() {
+    _canvas->forget();
 }
 
 void SdlBackend::setIcon(const PixelImage& icon) {

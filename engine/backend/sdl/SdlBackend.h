@@ -3,6 +3,7 @@
 #include "engine/Backend.h"
 #include "engine/art/PixelImage.h"
 #include "engine/backend/sdl/SdlAudio.h"
+#include "engine/backend/sdl/SdlCanvas.h"
 #include "engine/backend/sdl/SdlOptions.h"
 #include "engine/backend/sdl/SdlShapes.h"
 #include "engine/backend/sdl/SdlText.h"
@@ -11,12 +12,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
 // The desktop platform: an SDL2 window drawn at its full pixel size (high-density displays
-// included), SDL2_ttf text, SDL2_mixer sound, the system's link opener and clipboard.
-// render() draws a frame into the back buffer; present() shows it.
+// included), SDL2_ttf text, SDL sound, the system's link opener and clipboard.
+// render() draws a frame into the picture the window shows, only where it differs from the
+// frame before; present() shows the picture, when it changed.
 class SdlBackend : public Backend {
 public:
     // Throws std::runtime_error when SDL, the window, the renderer or a font cannot be had.
@@ -28,25 +31,35 @@ public:
     Vec2 screenSize() const override;
     float dpi() const override { return _dpi; }
     void render(const DrawList& frame) override;
-    AudioDevice& audio() override { return *_audio; }
+    AudioDevice& audio() override;
     void openUrl(const std::string& url) override;
     void setClipboard(const std::string& text) override;
     std::optional<TextExtent> measureText(const DrawCommand& text) override { return _text->measure(text); }
 
     void present();
-    // The back buffer as drawn by the last render(), before present().
+    // The window lost what it showed (uncovered, or the renderer lost its textures): draw and
+    // show the next frame whole.
+    void invalidate();
+    // The picture as drawn by the last render().
     PixelImage readPixels() const;
 
     SDL_Window* window() const { return _window; }
     // Window points to drawable pixels (2 on a typical high-density display).
     Vec2 pixelsPerPoint() const;
     bool isDummy() const { return _dummy; }
+    // The SDL render driver in use ("software", "opengl", ...).
+    std::string rendererName() const;
     const std::string& clipboard() const { return _clipboard; }
     const SdlShapes& shapes() const { return *_shapes; }
     const SdlText& text() const { return *_text; }
 
 private:
+    // The window pixels a command touches, inside its clip.
+    SDL_Rect box(const DrawCommand& c);
+    static SDL_Rect clipOf(const DrawCommand& c);
+    void draw(const DrawCommand& c);
     void drawRect(const DrawCommand& rect);
+    void drawRegion(const DrawList& frame, const std::vector<SDL_Rect>& boxes, const SDL_Rect& region);
     void setIcon(const PixelImage& icon);
 
     bool _dummy = false;
@@ -55,6 +68,7 @@ private:
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<SdlShapes> _shapes;
     std::unique_ptr<SdlText> _text;
+    std::unique_ptr<SdlCanvas> _canvas;
     std::unique_ptr<SdlAudio> _audio;
     std::string _clipboard;
 };

@@ -13,9 +13,10 @@ struct SdlOptions {
     int height = 0;
     std::string fontPath;
     std::string fontBoldPath;
-    float defaultDpi = 160; // when the display does not say
-    PixelImage icon;        // the window's icon; none when empty
-    std::string appId;      // the desktop's name for the program (its launcher entry's file name)
+    float defaultDpi = 160;        // when the display does not say
+    PixelImage icon;               // the window's icon; none when empty
+    std::string appId;             // the desktop's name for the program (its launcher entry's file name)
+    std::string renderer = "auto"; // see SdlRendererChoice
 };
 
 } // namespace Engine

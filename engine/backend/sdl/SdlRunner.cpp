@@ -76,6 +76,9 @@ void SdlRunner::runScript(const std::vector<ScriptCommand>& script) {
 }
 
 void SdlRunner::step() {
+    // Waiting comes before a frame, not after it: the first frame is due at once, and nothing
+    // sleeps after the last one.
+    if (!_fixedStep) waitForNextFrame();
     pollEvents();
     if (_app.quitRequested()) return;
     const Clock::time_point now = Clock::now();
@@ -90,19 +93,21 @@ void SdlRunner::step() {
                   std::to_string(int(std::lround(secondsBetween(_processStart, Clock::now()) * 1000))) +
                   " ms after start");
     }
-    if (!_fixedStep) waitForNextFrame();
 }
 
 void SdlRunner::waitForNextFrame() {
-    const int fps = _app.targetFrameRate() > 0 ? _app.targetFrameRate() : 60;
-    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-    _nextFrame += period;
     const Clock::time_point now = Clock::now();
     // Fell far behind: start counting again from now rather than racing to catch up.
-    if (_nextFrame < now - period)
+    if (_nextFrame < now - framePeriod())
         _nextFrame = now;
     else
         std::this_thread::sleep_until(_nextFrame);
+    _nextFrame += framePeriod();
+}
+
+SdlRunner::Clock::duration SdlRunner::framePeriod() const {
+    const int fps = _app.targetFrameRate() > 0 ? _app.targetFrameRate() : 60;
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
 }
 
 bool SdlRunner::minimised() const {
@@ -120,6 +125,9 @@ void SdlRunner::pollEvents() {
             break;
         case SDL_WINDOWEVENT:
             handleWindowEvent(e.window);
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            _backend.invalidate();
             break;
         case SDL_KEYDOWN:
             handleKey(e.key);
@@ -142,6 +150,10 @@ void SdlRunner::handleWindowEvent(const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         if (!minimised()) setPaused(false);
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        // Uncovered: what the window showed may be gone, though nothing in the game changed.
+        _backend.invalidate();
         break;
     case SDL_WINDOWEVENT_CLOSE:
         _app.quit();

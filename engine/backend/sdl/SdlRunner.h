@@ -53,6 +53,7 @@ private:
     void handleKey(const SDL_KeyboardEvent& event);
     void setPaused(bool paused);
     void waitForNextFrame();
+    Clock::duration framePeriod() const;
     bool minimised() const;
 
     SdlBackend& _backend;

@@ -88,11 +88,11 @@ SdlShapes::Placed SdlShapes::texture(const std::string& shape, int width, int he
     return {_textures.insert(key, t, m.used), m.used};
 }
 
-void SdlShapes::draw(const DrawCommand& c) {
-    if (c.color.a <= 0 || c.size.x <= 0 || c.size.y <= 0) return;
+SdlCopy SdlShapes::place(const DrawCommand& c) {
+    if (c.color.a <= 0 || c.size.x <= 0 || c.size.y <= 0) return {};
     if (!ShapeLibrary::has(c.shape)) {
         if (_unknown.insert(c.shape).second) Log::warning("no shape named \"" + c.shape + "\"");
-        return;
+        return {};
     }
     const int turns = quarterTurns(c.angle);
     const bool swap = turns % 2 != 0 && turns > 0;
@@ -108,19 +108,30 @@ void SdlShapes::draw(const DrawCommand& c) {
         w = int(std::lround(c.size.x)), h = int(std::lround(c.size.y));
         x0 = c.center.x - float(w) * 0.5f, y0 = c.center.y - float(h) * 0.5f;
     }
-    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return;
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return {};
     const Placed placed = texture(c.shape, swap ? h : w, swap ? w : h, std::max(turns, 0), c.color);
-    if (!placed.texture) return;
-    SDL_SetTextureAlphaMod(placed.texture, channel(c.color.a));
-    const SDL_FRect dst{x0 + float(placed.box.x), y0 + float(placed.box.y), float(placed.box.w),
-                        float(placed.box.h)};
-    if (turns >= 0) {
-        SDL_RenderCopyF(_renderer, placed.texture, nullptr, &dst);
-    } else {
+    if (!placed.texture) return {};
+    SdlCopy copy{
+        placed.texture,
+        {x0 + float(placed.box.x), y0 + float(placed.box.y), float(placed.box.w), float(placed.box.h)}};
+    if (turns < 0) {
         // Turn about the box centre, not the trimmed part's.
-        const SDL_FPoint pivot{c.center.x - dst.x, c.center.y - dst.y};
-        SDL_RenderCopyExF(_renderer, placed.texture, nullptr, &dst, -double(c.angle), &pivot, SDL_FLIP_NONE);
+        copy.degrees = -double(c.angle);
+        copy.pivot = {c.center.x - copy.dst.x, c.center.y - copy.dst.y};
     }
+    return copy;
+}
+
+void SdlShapes::draw(const DrawCommand& c) {
+    const SdlCopy copy = place(c);
+    if (!copy.texture) return;
+    SDL_SetTextureAlphaMod(copy.texture, channel(c.color.a));
+    copy.draw(_renderer);
+}
+
+SDL_Rect SdlShapes::box(const DrawCommand& c) {
+    const SdlCopy copy = place(c);
+    return copy.texture ? copy.box() : SDL_Rect{};
 }
 
 } // namespace Engine

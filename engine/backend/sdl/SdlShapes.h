@@ -2,6 +2,7 @@
 
 #include "engine/DrawCommand.h"
 #include "engine/art/PixelImage.h"
+#include "engine/backend/sdl/SdlCopy.h"
 #include "engine/backend/sdl/SdlTextureCache.h"
 
 #include <SDL.h>
@@ -23,6 +24,8 @@ public:
     explicit SdlShapes(SDL_Renderer* renderer);
 
     void draw(const DrawCommand& sprite);
+    // The window pixels draw() would touch.
+    SDL_Rect box(const DrawCommand& sprite);
     void endFrame() { _textures.endFrame(); }
     const SdlTextureCache& cache() const { return _textures; }
 
@@ -37,6 +40,8 @@ private:
         PixelImage image;
         SDL_Rect used{};
     };
+    // Where a sprite lands; no texture when it draws nothing.
+    SdlCopy place(const DrawCommand& sprite);
     Placed texture(const std::string& shape, int width, int height, int quarterTurns, Color tint);
     const Mask& mask(const std::string& key, const std::string& shape, int width, int height,
                      int quarterTurns);

@@ -22,7 +22,7 @@ TTF_Font* openFont(const std::string& path, const char* setting) {
 }
 
 // Where the text sits along one axis of its box: 0 start, 1 middle, 2 end.
-float place(float boxStart, float boxSize, float textSize, int where) {
+float alongAxis(float boxStart, float boxSize, float textSize, int where) {
     return std::round(boxStart + (boxSize - textSize) * float(where) * 0.5f);
 }
 
@@ -114,8 +114,9 @@ std::optional<SdlText::Laid> SdlText::lay(const DrawCommand& c) {
     int w = 0, h = 0;
     SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
     return Laid{t,
-                {place(c.center.x - c.size.x * 0.5f, c.size.x, float(w), column(c.align)),
-                 place(c.center.y - c.size.y * 0.5f, c.size.y, float(h), row(c.align)), float(w), float(h)},
+                {alongAxis(c.center.x - c.size.x * 0.5f, c.size.x, float(w), column(c.align)),
+                 alongAxis(c.center.y - c.size.y * 0.5f, c.size.y, float(h), row(c.align)), float(w),
+                 float(h)},
                 ink};
 }
 
@@ -130,21 +131,30 @@ std::optional<TextExtent> SdlText::measure(const DrawCommand& c) {
                       std::max(1, int(std::lround(laid->box.h / float(lineSkip))))};
 }
 
-void SdlText::draw(const DrawCommand& c) {
+SdlCopy SdlText::place(const DrawCommand& c) {
     const std::optional<Laid> laid = lay(c);
-    if (!laid) return;
-    SDL_Texture* t = laid->texture;
-    const SDL_FRect& dst = laid->box;
-    const auto channel = [](float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
-    SDL_SetTextureColorMod(t, channel(c.color.r), channel(c.color.g), channel(c.color.b));
-    SDL_SetTextureAlphaMod(t, channel(c.color.a));
-    if (std::abs(c.angle) < 1e-3f) {
-        SDL_RenderCopyF(_renderer, t, nullptr, &dst);
-    } else {
+    if (!laid) return {};
+    SdlCopy copy{laid->texture, laid->box};
+    if (std::abs(c.angle) >= 1e-3f) {
         // Turn about the box centre, where a rotated label's node is.
-        const SDL_FPoint pivot{c.center.x - dst.x, c.center.y - dst.y};
-        SDL_RenderCopyExF(_renderer, t, nullptr, &dst, -double(c.angle), &pivot, SDL_FLIP_NONE);
+        copy.degrees = -double(c.angle);
+        copy.pivot = {c.center.x - copy.dst.x, c.center.y - copy.dst.y};
     }
+    return copy;
+}
+
+void SdlText::draw(const DrawCommand& c) {
+    const SdlCopy copy = place(c);
+    if (!copy.texture) return;
+    const auto channel = [](float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+    SDL_SetTextureColorMod(copy.texture, channel(c.color.r), channel(c.color.g), channel(c.color.b));
+    SDL_SetTextureAlphaMod(copy.texture, channel(c.color.a));
+    copy.draw(_renderer);
+}
+
+SDL_Rect SdlText::box(const DrawCommand& c) {
+    const SdlCopy copy = place(c);
+    return copy.texture ? copy.box() : SDL_Rect{};
 }
 
 } // namespace Engine

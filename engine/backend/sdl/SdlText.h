@@ -2,6 +2,7 @@
 
 #include "engine/DrawCommand.h"
 #include "engine/TextExtent.h"
+#include "engine/backend/sdl/SdlCopy.h"
 #include "engine/backend/sdl/SdlTextureCache.h"
 
 #include <SDL.h>
@@ -24,6 +25,8 @@ public:
     SdlText& operator=(const SdlText&) = delete;
 
     void draw(const DrawCommand& text);
+    // The window pixels draw() would touch.
+    SDL_Rect box(const DrawCommand& text);
     // Where draw() would put the text, and in how many lines.
     std::optional<TextExtent> measure(const DrawCommand& text);
     void endFrame() { _cache.endFrame(); }
@@ -40,6 +43,8 @@ private:
     // ink: where, inside the texture, the text's pixels are.
     SDL_Texture* texture(const DrawCommand& c, int pixelSize, int wrapWidth, SDL_Rect* ink);
     TTF_Font* font(const DrawCommand& c) const { return c.bold ? _bold : _regular; }
+    // Where a text lands, turned as it is; no texture when it draws nothing.
+    SdlCopy place(const DrawCommand& c);
 
     SDL_Renderer* _renderer;
     TTF_Font* _regular = nullptr;

@@ -1,0 +1,76 @@
+#include "engine/backend/sdl/SdlCanvas.h"
+
+#include "engine/Log.h"
+#include "engine/backend/sdl/SdlChangedArea.h"
+
+#include <cstring>
+
+namespace Engine {
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : _renderer(renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return;
+    if (std::strcmp(info.name, "software") == 0)
+        _keeper = Keeper::Window;
+    else if (info.flags & SDL_RENDERER_TARGETTEXTURE)
+        _keeper = Keeper::Texture;
+}
+
+SdlCanvas::~SdlCanvas() {
+    if (_texture) SDL_DestroyTexture(_texture);
+}
+
+bool SdlCanvas::makeTexture() {
+    if (_texture) SDL_DestroyTexture(_texture);
+    // Without alpha, as the window has none: blending into it keeps it opaque.
+    _texture =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, _width, _height);
+    if (!_texture) {
+        Log::warning(std::string("no picture kept between frames, drawing each whole: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_NONE);
+    return true;
+}
+
+std::vector<SDL_Rect> SdlCanvas::begin(const DrawList& frame, const std::vector<SDL_Rect>& boxes) {
+    int width = 0, height = 0;
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    if (width != _width || height != _height) {
+        // A new size: the window's surface is new, and so must the texture be.
+        _width = width, _height = height;
+        _holding = false;
+        if (_keeper == Keeper::Texture && !makeTexture()) _keeper = Keeper::Nothing;
+    }
+    if (_keeper == Keeper::Texture) SDL_SetRenderTarget(_renderer, _texture);
+    if (!_holding || frame.clearColor != _held.clearColor) return {SDL_Rect{0, 0, width, height}};
+    return SdlChangedArea::between(_held, _heldBoxes, frame, boxes);
+}
+
+void SdlCanvas::hold(const DrawList& frame, std::vector<SDL_Rect> boxes, bool changed) {
+    _unshown = _unshown || changed;
+    if (_keeper == Keeper::Nothing) return;
+    _held = frame;
+    _heldBoxes = std::move(boxes);
+    _holding = true;
+}
+
+void SdlCanvas::show() {
+    if (!_unshown) return;
+    _unshown = false;
+    if (_keeper == Keeper::Texture) {
+        SDL_SetRenderTarget(_renderer, nullptr);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
+    }
+    SDL_RenderPresent(_renderer);
+    if (_keeper == Keeper::Texture) SDL_SetRenderTarget(_renderer, _texture);
+}
+
+void SdlCanvas::forget() {
+    _holding = false;
+    _unshown = true;
+}
+
+} // namespace Engine

@@ -1,0 +1,43 @@
+#include "engine/backend/sdl/SdlChangedArea.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+std::vector<SDL_Rect> SdlChangedArea::between(const DrawList& before,
+                                              const std::vector<SDL_Rect>& beforeBoxes, const DrawList& after,
+                                              const std::vector<SDL_Rect>& afterBoxes) {
+    std::vector<SDL_Rect> area;
+    const size_t count = std::max(before.commands.size(), after.commands.size());
+    for (size_t i = 0; i < count; ++i) {
+        const bool was = i < before.commands.size(), is = i < after.commands.size();
+        if (was && is && before.commands[i] == after.commands[i]) continue;
+        // What was drawn there must go, and what is drawn now must come.
+        if (was) add(area, beforeBoxes[i]);
+        if (is) add(area, afterBoxes[i]);
+    }
+    return area;
+}
+
+void SdlChangedArea::add(std::vector<SDL_Rect>& area, SDL_Rect box) {
+    if (SDL_RectEmpty(&box)) return;
+    // A merged box may now reach others: keep merging until it touches none.
+    for (auto it = area.begin(); it != area.end();) {
+        if (SDL_HasIntersection(&*it, &box)) {
+            SDL_UnionRect(&*it, &box, &box);
+            area.erase(it);
+            it = area.begin();
+        } else {
+            ++it;
+        }
+    }
+    area.push_back(box);
+    if (area.size() > MaxRects) {
+        SDL_Rect all = area.front();
+        for (const SDL_Rect& r : area)
+            SDL_UnionRect(&all, &r, &all);
+        area.assign(1, all);
+    }
+}
+
+} // namespace Engine

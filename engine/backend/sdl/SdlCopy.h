@@ -1,0 +1,21 @@
+#pragma once
+
+#include <SDL.h>
+
+namespace Engine {
+
+// A texture copied to the window: the box it lands in and, for a free turn, the angle and the
+// pivot (relative to the box) it turns about.
+struct SdlCopy {
+    SDL_Texture* texture = nullptr;
+    SDL_FRect dst{};
+    double degrees = 0; // clockwise on screen
+    SDL_FPoint pivot{};
+
+    void draw(SDL_Renderer* renderer) const;
+    // The whole pixels the copy covers, with pixels to spare on every side for filtering and
+    // the rounding of a turned copy.
+    SDL_Rect box() const;
+};
+
+} // namespace Engine

@@ -1,0 +1,121 @@
+#include "engine/synth/VoiceMixer.h"
+
+#include "engine/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace Engine {
+
+namespace {
+
+constexpr int kVoices = 24;
+constexpr int kLoopVoices = 2; // voices 0 and 1
+constexpr int kVoiceBits = 8;
+constexpr int kGenerationMask = (1 << (30 - kVoiceBits)) - 1;
+
+} // namespace
+
+VoiceMixer::VoiceMixer(int outputRate) : _outputRate(outputRate), _voices(kVoices) {}
+
+const VoiceMixer::Samples* VoiceMixer::samplesFor(const AudioClip& clip) {
+    const ClipKey key{clip.name, clip.samples.data(), clip.samples.size()};
+    if (const auto found = _samples.find(key); found != _samples.end()) return &found->second;
+    if (clip.samples.empty() || clip.sampleRate <= 0) return nullptr;
+    if (clip.channels != 1 && clip.channels != 2) {
+        Log::error("cannot play \"" + clip.name + "\": " + std::to_string(clip.channels) + " channels");
+        return nullptr;
+    }
+    return &_samples.emplace(key, Samples{clip.samples, clip.sampleRate, clip.channels}).first->second;
+}
+
+int VoiceMixer::freeVoice(bool loop) {
+    if (loop)
+        for (int v = 0; v < kLoopVoices; ++v)
+            if (!_voices[size_t(v)].samples) return v;
+    int oldest = kLoopVoices;
+    for (int v = kLoopVoices; v < kVoices; ++v) {
+        if (!_voices[size_t(v)].samples) return v;
+        if (_voices[size_t(v)].started < _voices[size_t(oldest)].started) oldest = v;
+    }
+    // Every effect voice is busy: the oldest effect makes way.
+    return oldest;
+}
+
+int VoiceMixer::play(const AudioClip& clip, float volume, bool loop) {
+    const Samples* samples = samplesFor(clip);
+    if (!samples) return -1;
+    const int index = freeVoice(loop);
+    Voice& v = _voices[size_t(index)];
+    v = Voice{samples, 0,         std::clamp(volume, 0.f, 1.f),        loop,
+              false,   ++_starts, (v.generation + 1) & kGenerationMask};
+    return v.generation << kVoiceBits | index;
+}
+
+VoiceMixer::Voice* VoiceMixer::voiceOf(int voice) {
+    return const_cast<Voice*>(std::as_const(*this).voiceOf(voice));
+}
+
+const VoiceMixer::Voice* VoiceMixer::voiceOf(int voice) const {
+    if (voice < 0) return nullptr;
+    const int index = voice & ((1 << kVoiceBits) - 1);
+    if (index >= kVoices) return nullptr;
+    const Voice& v = _voices[size_t(index)];
+    return v.samples && v.generation == voice >> kVoiceBits ? &v : nullptr;
+}
+
+void VoiceMixer::pause(int voice) {
+    if (Voice* v = voiceOf(voice)) v->paused = true;
+}
+
+void VoiceMixer::resume(int voice) {
+    if (Voice* v = voiceOf(voice)) v->paused = false;
+}
+
+void VoiceMixer::stop(int voice) {
+    if (Voice* v = voiceOf(voice)) v->samples = nullptr;
+}
+
+void VoiceMixer::setVolume(int voice, float volume) {
+    if (Voice* v = voiceOf(voice)) v->volume = std::clamp(volume, 0.f, 1.f);
+}
+
+bool VoiceMixer::isPlaying(int voice) const {
+    const Voice* v = voiceOf(voice);
+    return v && !v->paused;
+}
+
+bool VoiceMixer::add(Voice& v, float* mix, int frames) const {
+    const Samples& s = *v.samples;
+    const size_t length = s.frames();
+    const double step = double(s.rate) / double(_outputRate);
+    const auto at = [&](size_t frame, int channel) {
+        return float(s.data[frame * size_t(s.channels) + size_t(std::min(channel, s.channels - 1))]);
+    };
+    for (int f = 0; f < frames; ++f) {
+        if (v.position >= double(length)) {
+            if (!v.loop) return false;
+            v.position = std::fmod(v.position, double(length));
+        }
+        // Between two frames of the clip, the line between them; a loop's last frame leads
+        // into its first.
+        const size_t i = size_t(v.position);
+        const size_t next = i + 1 < length ? i + 1 : (v.loop ? 0 : i);
+        const float t = float(v.position - double(i));
+        for (int c = 0; c < 2; ++c)
+            mix[2 * f + c] += (at(i, c) + (at(next, c) - at(i, c)) * t) * v.volume;
+        v.position += step;
+    }
+    return true;
+}
+
+void VoiceMixer::mix(int16_t* out, int frames) {
+    _mix.assign(size_t(frames) * 2, 0.f);
+    for (Voice& v : _voices)
+        if (v.samples && !v.paused && !add(v, _mix.data(), frames)) v.samples = nullptr;
+    for (size_t i = 0; i < _mix.size(); ++i)
+        out[i] = int16_t(std::lround(std::clamp(_mix[i], -32768.f, 32767.f)));
+}
+
+} // namespace Engine

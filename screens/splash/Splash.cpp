@@ -1,0 +1,20 @@
+#include "screens/splash/Splash.h"
+
+#include "engine/Node.h"
+#include "engine/Tweens.h"
+#include "framework/SceneManager.h"
+
+namespace Screens {
+
+void Splash::update() {
+    if (_fading) return;
+    const auto* scenes = Framework::SceneManager::GetInstance();
+    if (!scenes || !scenes->Current() || scenes->IsSceneLoading()) return;
+    _fading = true;
+    auto fade = Engine::Tweens::alpha(_group, 0, FadeSeconds);
+    fade->onComplete = [self = handle<Splash>()] {
+        if (Splash* splash = self.get()) splash->node().destroy();
+    };
+}
+
+} // namespace Screens
