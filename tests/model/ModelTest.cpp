@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <stdexcept>
 
 namespace {
 
@@ -46,6 +47,7 @@ TEST(Line, ExtendsOnlyToAFreeOrthogonalNeighbourOfItsEnd) {
         EXPECT_EQ(change.kind, c.kind) << c.touched.x << "," << c.touched.y;
         EXPECT_EQ(line.Size(), c.kind == Kind::Extended ? 3 : 2);
     }
+    EXPECT_THROW(Line().Start({0, -1}), std::invalid_argument) << "no grid has a place below row 0";
 }
 
 TEST(Line, ATouchOnTheLineCutsItBackToThatCellAndCountsWhatWent) {
