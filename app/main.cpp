@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/NotificationList.h"
 #include "app/ResourceFolder.h"
+#include "app/UserFolder.h"
 
 #include "ads/AdsService.h"
 #include "ads/applovin/ApplovinAdsService.h"
@@ -52,9 +53,15 @@ std::filesystem::path takeSdlFolder(char* folder, const std::string& failure) {
     return path;
 }
 
+// The game's data folder; SDL creates the per-user one when it is missing.
 std::filesystem::path dataFolder(const CommandLine& cl) {
     if (!cl.dataDir.empty()) return cl.dataDir;
     return takeSdlFolder(SDL_GetPrefPath("Zorvanta", "Zorvanta"), "no per-user data folder");
+}
+
+// The same folder for the reports, which must not create it.
+std::filesystem::path dataFolderToRead(const CommandLine& cl) {
+    return cl.dataDir.empty() ? UserFolder::Find() : cl.dataDir;
 }
 
 std::filesystem::path resourceFolder(const CommandLine& cl) {
@@ -75,7 +82,7 @@ void loadSettings(const CommandLine& cl) {
 // nothing in the data folder is created, moved or written, and the output is always JSON.
 int printState(const CommandLine& cl) {
     loadSettings(cl);
-    Engine::DataFolder::setForReading(dataFolder(cl));
+    Engine::DataFolder::setForReading(dataFolderToRead(cl));
     const auto report = Progress::StateReport::ToJson(Engine::DataFolder::path() / kStoreFile);
     std::cout << Engine::Json::Dump(report, 2) << '\n';
     return 0;
@@ -103,7 +110,7 @@ void addSupportObjects() {
 
 int printNotifications(const CommandLine& cl) {
     loadSettings(cl);
-    Engine::DataFolder::set(dataFolder(cl));
+    Engine::DataFolder::setForReading(dataFolderToRead(cl));
     NotificationList::Print(std::cout);
     return 0;
 }

@@ -11,6 +11,10 @@
 inline std::map<std::string, std::string> FolderSnapshot(const std::filesystem::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_directory()) { // a folder made is a change too
+            files[entry.path().string() + "/"] = "";
+            continue;
+        }
         std::ifstream in(entry.path(), std::ios::binary);
         files[entry.path().string()] = {std::istreambuf_iterator<char>(in), {}};
     }

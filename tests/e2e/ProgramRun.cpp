@@ -58,9 +58,9 @@ void ProgramRun::start(const std::string& script, const std::string& extraArgs) 
             : "export DISPLAY=" + _display + " SDL_RENDER_DRIVER=software ASAN_OPTIONS=detect_leaks=0 && ";
     const std::string video = _display.empty() ? "--video dummy " : "";
     // exec: the shell becomes the program, so signals sent to the child reach the program.
-    const std::string command =
-        "cd '" + _folder.string() + "' && " + environment + "exec '" + ZORVANTA_BINARY + "' " + video +
-        "--fixed-step --seed 7 --data-dir data --script script.txt " + extraArgs + " > out.txt 2> err.txt";
+    const std::string command = "cd '" + _folder.string() + "' && " + environment + "exec " + program() +
+                                " " + video + "--fixed-step --seed 7 --data-dir data --script script.txt " +
+                                extraArgs + " > out.txt 2> err.txt";
     // Whatever the test runner ignores, the program starts with the usual signal handling.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
@@ -105,8 +105,13 @@ void ProgramRun::signal(int number) const {
     if (_pid > 0) ::kill(_pid, number);
 }
 
+std::string ProgramRun::program() const {
+    const std::string binary = std::string("'") + ZORVANTA_BINARY + "'";
+    return _envArguments.empty() ? binary : "env " + _envArguments + " " + binary;
+}
+
 std::string ProgramRun::commandLine(const std::string& args, const std::string& redirect) const {
-    return "cd '" + _folder.string() + "' && '" + ZORVANTA_BINARY + "' " + args + " " + redirect;
+    return "cd '" + _folder.string() + "' && " + program() + " " + args + " " + redirect;
 }
 
 int ProgramRun::runWith(const std::string& args) {

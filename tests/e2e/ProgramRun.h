@@ -38,6 +38,9 @@ public:
     std::string output(const std::string& command) const;
     // Later runs open a real window on the X display (":N") instead of running off-screen.
     void showOn(const std::string& display) { _display = display; }
+    // Later runs get their environment changed by these arguments of env(1) ("-u NAME",
+    // "NAME=VALUE").
+    void changeEnvironment(const std::string& envArguments) { _envArguments = envArguments; }
 
     std::filesystem::path file(const std::string& name) const { return _folder / name; }
     Engine::PixelImage screenshot(const std::string& name) const;
@@ -50,11 +53,14 @@ public:
     static std::string centre(const Engine::Json::Value& rect);
 
 private:
+    // The program as a shell command, with the environment changes.
+    std::string program() const;
     std::string commandLine(const std::string& args, const std::string& redirect) const;
 
     std::filesystem::path _folder;
     std::string _errors;
     std::string _printed;
     std::string _display;
+    std::string _envArguments;
     pid_t _pid = -1;
 };

@@ -27,6 +27,44 @@ TEST(StoredData, StateIsAPureReadThatAlwaysPrintsJson) {
     EXPECT_FALSE(std::filesystem::exists(program.file("none")));
 }
 
+// Without --data-dir the game keeps its progress in the per-user folder; the reports read it
+// from there without creating it (nor anything else) when it is missing.
+TEST(StoredData, WithoutADataFolderStateReadsWhereTheGameWritesAndCreatesNothing) {
+    struct Case {
+        const char* name;
+        const char* environment; // before HOME, which is set to the case's home folder ({home})
+        const char* folder;      // where the game's files land, under that home
+    };
+    const Case cases[] = {
+        {"home", "-u XDG_DATA_HOME", ".local/share/Zorvanta/Zorvanta"},
+        {"xdg", "XDG_DATA_HOME={home}/xdg", "xdg/Zorvanta/Zorvanta"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramRun program(std::string("user-folder-") + c.name);
+        const auto home = program.file("home");
+        std::filesystem::create_directories(home);
+        std::string environment = c.environment;
+        if (const auto at = environment.find("{home}"); at != std::string::npos)
+            environment.replace(at, 6, home.string());
+        program.changeEnvironment(environment + " HOME=" + home.string());
+
+        ASSERT_EQ(program.runWith("state"), 0) << program.errors();
+        EXPECT_EQ(Engine::Json::Parse(program.printed())["profile"]["StartGameCount"], 0);
+        ASSERT_EQ(program.runWith("notifications"), 0) << program.errors();
+        EXPECT_TRUE(FolderSnapshot(home).empty()) << "a report made the per-user folder";
+
+        std::ofstream(program.file("script.txt")) << "frames 90\ntap PlayBt\nframes 60\nquit\n";
+        ASSERT_EQ(program.runWith("--video dummy --fixed-step --script script.txt"), 0) << program.errors();
+        EXPECT_TRUE(std::filesystem::exists(home / c.folder / "preferences.json"));
+        const auto written = FolderSnapshot(home);
+        ASSERT_EQ(program.runWith("state"), 0) << program.errors();
+        EXPECT_EQ(Engine::Json::Parse(program.printed())["profile"]["StartGameCount"], 1)
+            << "the report reads another folder than the game wrote";
+        EXPECT_EQ(FolderSnapshot(home), written);
+    }
+}
+
 TEST(StoredData, ABadKeySettingStopsTheProgramBeforeAnyStoredFileIsTouched) {
     ProgramRun program("keys");
     std::ofstream(program.file("data/preferences.json"))
