@@ -16,6 +16,7 @@
 #include "engine/Screen.h"
 #include "engine/Tweens.h"
 #include "engine/script/StateReport.h"
+#include "engine/ui/UiEvents.h"
 #include "framework/DialogManager.h"
 #include "framework/Dialogs.h"
 #include "progress/PreferenceHelper.h"
@@ -170,10 +171,21 @@ void GameController::reachPanel(Panel* panel) {
     if (_historyPanel.Model().IsComplete(_countPanel)) gameComplete();
 }
 
+bool GameController::fingerCouldReach(const Panel& panel) const {
+    const Engine::Camera* camera = Engine::Camera::main();
+    if (!camera) return false;
+    const Engine::Vec3 screen = camera->worldToScreenPoint(panel.node().position());
+    return !Engine::Ui::UiEvents::TakesTouchAt(screen.xy());
+}
+
+void GameController::reachPanelByKey(Panel* panel) {
+    if (panel && fingerCouldReach(*panel)) reachPanel(panel);
+}
+
 void GameController::handleKey(Engine::Key key) {
     if (_historyPanel.empty()) return;
     if (key == Engine::Key::Backspace) {
-        if (_historyPanel.size() > 1) reachPanel(_historyPanel.Panels()[_historyPanel.size() - 2]);
+        if (_historyPanel.size() > 1) reachPanelByKey(_historyPanel.Panels()[_historyPanel.size() - 2]);
         return;
     }
     GridPoint to = _historyPanel.back()->Cell();
@@ -197,7 +209,7 @@ void GameController::handleKey(Engine::Key key) {
     case Engine::Key::Backspace:
         return; // handled above
     }
-    if (Panel* panel = _stageCreator.PanelAt(to)) reachPanel(panel);
+    reachPanelByKey(_stageCreator.PanelAt(to));
 }
 
 void GameController::touchEnd(Engine::Vec3 /*position*/) {

@@ -90,7 +90,9 @@ public:
     void touchEnd(Engine::Vec3 position);
     // The desktop's second input: an arrow key (or W, A, S, D) moves the line's end to the
     // neighbouring cell that way, extending or cutting back by the same rule as a finger;
-    // Backspace cuts back one cell.
+    // Backspace cuts back one cell. A key acts only where a finger could: not on a cell under
+    // anything of the UI that takes touches (a dialog, the scene fade, a loading veil, an
+    // advert).
     void handleKey(Engine::Key key);
 
 protected:
@@ -104,6 +106,9 @@ private:
     // A cell reached by finger or key (none: the finger stays where it was): its rule, sound
     // and the completion check.
     void reachPanel(Panel* panel);
+    // Whether a touch on the cell would reach the grid rather than the UI in front of it.
+    bool fingerCouldReach(const Panel& panel) const;
+    void reachPanelByKey(Panel* panel);
     void gameComplete();
     void showLevelComplete();
     void hideHand();

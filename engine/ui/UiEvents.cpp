@@ -26,31 +26,39 @@ template <typename T> T* ancestorWith(Node* node) {
         if (auto* t = node->getComponent<T>(); t && t->isActiveAndEnabled()) return t;
     return nullptr;
 }
+// The front-most graphic that takes a touch beginning here, or null: the world gets it then.
+Graphic* takerAt(const std::vector<UiTree::Entry>& entries, Vec2 position) {
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        if (!it->blocks || (it->clipped && !it->clip.contains(position))) continue;
+        auto* rt = it->graphic->node().getComponent<RectTransform>();
+        if (rt && rt->containsScreenPoint(position)) return it->graphic;
+    }
+    return nullptr;
+}
 } // namespace
+
+bool UiEvents::TakesTouchAt(Vec2 position) {
+    return takerAt(UiTree::collect(), position) != nullptr;
+}
 
 void UiEvents::reset() {
     _presses.clear();
 }
 
 void UiEvents::began(Input& input, int finger, Vec2 position) {
-    const auto entries = UiTree::collect();
-    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-        if (!it->blocks || (it->clipped && !it->clip.contains(position))) continue;
-        auto* rt = it->graphic->node().getComponent<RectTransform>();
-        if (!rt || !rt->containsScreenPoint(position)) continue;
-        input.claim(finger);
-        Press press;
-        press.start = press.last = position;
-        press.lastTime = Time::time();
-        Node* hit = &it->graphic->node();
-        if (auto* selectable = ancestorWith<Selectable>(hit)) {
-            selectable->press();
-            press.selectable = handleOf(selectable);
-        }
-        if (auto* paging = ancestorWith<PagingView>(hit)) press.paging = handleOf(paging);
-        _presses[finger] = press;
-        return;
+    Graphic* taker = takerAt(UiTree::collect(), position);
+    if (!taker) return;
+    input.claim(finger);
+    Press press;
+    press.start = press.last = position;
+    press.lastTime = Time::time();
+    Node* hit = &taker->node();
+    if (auto* selectable = ancestorWith<Selectable>(hit)) {
+        selectable->press();
+        press.selectable = handleOf(selectable);
     }
+    if (auto* paging = ancestorWith<PagingView>(hit)) press.paging = handleOf(paging);
+    _presses[finger] = press;
 }
 
 void UiEvents::moved(Press& press, Vec2 position) {

@@ -20,6 +20,9 @@ class Selectable;
 class UiEvents {
 public:
     static void dispatch(Input& input);
+    // Whether a touch beginning at this point (screen pixels, bottom-left origin) would belong
+    // to the UI: what decides it for touches, for any other input that acts on the world there.
+    static bool TakesTouchAt(Vec2 position);
     // Forgets every press (a scene change).
     static void reset();
 

@@ -5,7 +5,13 @@
 #include "core/GameWorldLayout.h"
 #include "core/StageCreator.h"
 #include "engine/Camera.h"
+#include "engine/Screen.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuilder.h"
 #include "framework/DialogController.h"
 #include "framework/DialogManager.h"
 #include "framework/Template.h"
@@ -239,6 +245,52 @@ TEST_F(GameTest, ArrowKeysAndWasdMoveTheLinesEndWithTheFingersRulesSoundsAndComp
     EXPECT_EQ(played().back(), "line_complete");
     press(Engine::Key::Backspace);
     EXPECT_EQ(line().size(), 6u) << "a finished stage takes no key";
+}
+
+// A key acts on a cell only where a finger could touch it: under UI that takes touches (a
+// dialog's veil, the scene fade, a loading cover, an advert) neither reaches the line.
+TEST_F(GameTest, AKeyReachesOnlyACellThatAFingerCouldTouch) {
+    passTutorial();
+    // 1 2 3      row 1
+    // 6 5 4      row 0
+    openPlayable("[[1,2,3],[6,5,4]]");
+    const auto press = [this](Engine::Key key) {
+        app.input().reportKey(key);
+        step();
+    };
+    press(Engine::Key::Right);
+    ASSERT_EQ(line(), (std::vector<int>{1, 2}));
+
+    namespace Ui = Engine::Ui::UiBuilder;
+    Engine::Node& layer = Ui::canvas(nullptr, "Cover", 100).node();
+    Ui::fill(layer, "Veil").node().addComponent<Engine::Ui::Image>();
+    step();
+    for (const Engine::Key key : {Engine::Key::Right, Engine::Key::Backspace}) {
+        press(key);
+        EXPECT_EQ(line(), (std::vector<int>{1, 2})) << "under a cover that takes touches";
+    }
+    finger(3, Engine::TouchPhase::Began);
+    finger(3, Engine::TouchPhase::Ended);
+    EXPECT_EQ(line(), (std::vector<int>{1, 2})) << "a finger, the same";
+
+    layer.addComponent<Engine::Ui::CanvasGroup>()->blocksRaycasts = false;
+    press(Engine::Key::Right);
+    EXPECT_EQ(line(), (std::vector<int>{1, 2, 3})) << "under a cover that lets touches through";
+
+    // A strip over cell 4 alone: the key onto it does nothing, one onto another cell still acts.
+    const Engine::Vec3 four = Engine::Camera::main()->worldToScreenPoint(cell(4).node().position());
+    const float w = float(Engine::Screen::width()), h = float(Engine::Screen::height());
+    layer.setActive(false);
+    auto& strip = Ui::rect(Ui::canvas(nullptr, "Strip", 100).node(), "OverCellFour");
+    strip.anchorMin = {(four.x - 2) / w, (four.y - 2) / h};
+    strip.anchorMax = {(four.x + 2) / w, (four.y + 2) / h};
+    strip.sizeDelta = {0, 0};
+    strip.node().addComponent<Engine::Ui::Image>();
+    step();
+    press(Engine::Key::Down);
+    EXPECT_EQ(line(), (std::vector<int>{1, 2, 3})) << "onto the cell under the strip";
+    press(Engine::Key::Backspace);
+    EXPECT_EQ(line(), (std::vector<int>{1, 2}));
 }
 
 TEST_F(GameTest, TouchesOutsidePlayChangeNothing) {

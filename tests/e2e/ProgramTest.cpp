@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -111,6 +112,47 @@ TEST(Program, ArrowKeysPlayAStageAndBackSpaceCutsBackOneCell) {
     const auto done = program.state("done.json");
     EXPECT_EQ(done["game"]["state"], "Complete") << done["game"].dump();
     EXPECT_EQ(done["game"]["line"], keys.size() + 1);
+}
+
+std::string readText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Keys play the line only when a finger on the grid could: not while the scene fades out to the
+// level select (the stage was finished behind the fade and its completion never recorded), nor
+// under the loading veil before an interstitial, nor under the advert itself.
+TEST(Program, KeysPlayNothingWhileTheGridIsCovered) {
+    const std::string solveFirstStage = "key Right\nkey Down\nkey Left\n";
+    const std::string pause = "frames 75\ntap PlayBt\nframes 120\ntap PauseBt\nframes 30\n";
+
+    ProgramRun fade("keys-fade");
+    ASSERT_EQ(fade.run(pause + "tap SelectLevelBt\nframes 8\n" + solveFirstStage +
+                       "frames 60\nstate s.json\nquit\n"),
+              0)
+        << fade.errors();
+    const auto afterFade = fade.state("s.json");
+    EXPECT_EQ(afterFade["scene"], "LevelSelect");
+    EXPECT_TRUE(afterFade["dialogs"].empty()) << afterFade["dialogs"].dump();
+    EXPECT_EQ(readText(fade.file("data/analytics.jsonl")).find("COMPLETE_LEVEL"), std::string::npos);
+
+    // Home from the pause (closing the advert it shows), then Play: the interstitial's wait.
+    ProgramRun covered("keys-covered");
+    const std::string script = pause +
+                               "tap HomeBt\nwait 3\ntap TestAdCloseBt\nwait 3\ntap PlayBt\nframes 40\n" +
+                               solveFirstStage + "screenshot veil.png\nstate veil.json\nwait 1.5\n" +
+                               solveFirstStage + "state ad.json\ntap TestAdCloseBt\nframes 30\n" +
+                               solveFirstStage + "frames 2\nstate open.json\nquit\n";
+    ASSERT_EQ(covered.run(script), 0) << covered.errors();
+    const Rgb corner = pixel(covered.screenshot("veil.png"), 5, 300);
+    EXPECT_LT(corner.r + corner.g + corner.b, 500) << "the loading veil is not up";
+    EXPECT_EQ(covered.state("veil.json")["game"]["line"], 1);
+    const auto ad = covered.state("ad.json");
+    EXPECT_TRUE(ProgramRun::tapOn(ad, "TestAdCloseBt")) << "no advert up";
+    EXPECT_EQ(ad["game"]["line"], 1);
+    const auto open = covered.state("open.json");
+    EXPECT_EQ(open["game"]["state"], "Complete")
+        << "keys once nothing covers the grid: " << open["game"].dump();
 }
 
 TEST(Program, TapsReachTheButtonUnderThem) {
