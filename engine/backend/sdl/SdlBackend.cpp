@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 namespace Engine {
@@ -289,9 +290,23 @@ PixelImage SdlBackend::readPixels() const {
     const Vec2 size = screenSize();
     PixelImage image(int(size.x), int(size.y));
     SDL_RenderSetClipRect(_renderer, nullptr);
-    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
-                             image.width * 4) != 0)
+    Uint32 format = SDL_GetWindowPixelFormat(_window);
+    if (SDL_Texture* target = SDL_GetRenderTarget(_renderer))
+        SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
+    // The usual 32-bit layout is read as it is and put in order here: SDL's general conversion
+    // takes a few times as long for a whole screen.
+    const bool xrgb = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+    if (SDL_RenderReadPixels(_renderer, nullptr, xrgb ? format : Uint32(SDL_PIXELFORMAT_RGBA32),
+                             image.rgba.data(), image.width * 4) != 0)
         failSdl("cannot read the screen");
+    if (!xrgb) return image;
+    for (size_t i = 0; i < image.rgba.size(); i += 4) {
+        uint32_t pixel;
+        std::memcpy(&pixel, &image.rgba[i], 4);
+        // The window is opaque: whatever blending left in the alpha byte is not shown.
+        const uint8_t rgba[4] = {uint8_t(pixel >> 16), uint8_t(pixel >> 8), uint8_t(pixel), 255};
+        std::memcpy(&image.rgba[i], rgba, 4);
+    }
     return image;
 }
 
