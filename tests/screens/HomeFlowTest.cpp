@@ -1,8 +1,10 @@
 #include "ScreensFixture.h"
 
+#include "engine/AudioClips.h"
 #include "screens/BackButton.h"
 #include "screens/ScreensRegistry.h"
 #include "screens/home/Home.h"
+#include "screens/sound/Audio.h"
 #include "screens/splash/Splash.h"
 #include "screens/theme/ThemeController.h"
 #include "sdk/overlay/Overlay.h"
@@ -67,6 +69,20 @@ TEST_F(ScreensTest, TheHomeTitleComesToRestWhereTheStartUpScreenShowedIt) {
     ASSERT_EQ(homeTitle.size(), 1u);
     EXPECT_EQ(homeTitle[0].center, splashTitle[0].center);
     EXPECT_EQ(homeTitle[0].fontSize, splashTitle[0].fontSize);
+}
+
+TEST_F(ScreensTest, TheSoundEffectsAreAskedForOnceTheFirstScreenShows) {
+    // Sounds are made when first wanted; the click must be on its way before the first tap.
+    Engine::AudioClips::clear();
+    int asked = 0;
+    Engine::AudioClips::expect(C::Audio::Sound::ButtonClick, [&] { ++asked; });
+    app.loadScene(Services::Entrance::SceneName);
+    app.frame(frameTime);
+    EXPECT_EQ(asked, 0) << "nothing is wanted while the start-up screen shows";
+    while (!screen())
+        app.frame(frameTime);
+    app.frame(frameTime);
+    EXPECT_EQ(asked, 1);
 }
 
 // The level complete dialog moves the stored stage on to the next mode after the last stage of
