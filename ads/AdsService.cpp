@@ -260,25 +260,40 @@ void AdsService::LoadInterstitial() {
     if (interstitialAd) interstitialAd->Load(createAdRequest());
 }
 
-bool AdsService::IsInterstitialLoaded() {
+// AppLovin's flag in ForceUse mode, otherwise the AdMob unit's own state.
+template <typename Unit>
+bool AdsService::isLoaded(const Unit* unit, bool (ApplovinAdsService::*applovinLoaded)() const) const {
     if (forceUse()) {
         const auto* a = applovin();
-        return a && a->IsInterstitialLoaded();
+        return a && (a->*applovinLoaded)();
     }
-    return interstitialAd && interstitialAd->IsLoaded();
+    return unit && unit->IsLoaded();
+}
+
+// The AdMob unit when it is ready (never in ForceUse mode); otherwise a new AdMob load, and in
+// Backfill and ForceUse modes AppLovin's show, which itself loads when it has nothing.
+template <typename Unit>
+void AdsService::show(Unit* unit, const char* cannotShow, void (AdsService::*load)(),
+                      void (ApplovinAdsService::*applovinShow)()) {
+    if (!forceUse()) {
+        if (unit && unit->IsLoaded()) {
+            unit->Show();
+            return;
+        }
+        Engine::Log::info(cannotShow);
+        (this->*load)();
+        if (!backfill()) return;
+    }
+    if (auto* a = applovin()) (a->*applovinShow)();
+}
+
+bool AdsService::IsInterstitialLoaded() {
+    return isLoaded(interstitialAd, &ApplovinAdsService::IsInterstitialLoaded);
 }
 
 void AdsService::ShowInterstitial() {
-    if (!forceUse()) {
-        if (interstitialAd && interstitialAd->IsLoaded()) {
-            interstitialAd->Show();
-            return;
-        }
-        Engine::Log::info("can not show, now force load interstitial");
-        LoadInterstitial();
-        if (!backfill()) return;
-    }
-    if (auto* a = applovin()) a->ShowInterstitial();
+    show(interstitialAd, "can not show, now force load interstitial", &AdsService::LoadInterstitial,
+         &ApplovinAdsService::ShowInterstitial);
 }
 
 void AdsService::onInterstitialClosed(const std::string& text) {
@@ -308,24 +323,12 @@ void AdsService::LoadRewardedAd() {
 }
 
 bool AdsService::IsRewardedAdLoaded() {
-    if (forceUse()) {
-        const auto* a = applovin();
-        return a && a->IsRewardedAdLoaded();
-    }
-    return rewardedAd && rewardedAd->IsLoaded();
+    return isLoaded(rewardedAd, &ApplovinAdsService::IsRewardedAdLoaded);
 }
 
 void AdsService::ShowRewardedAd() {
-    if (!forceUse()) {
-        if (rewardedAd && rewardedAd->IsLoaded()) {
-            rewardedAd->Show();
-            return;
-        }
-        Engine::Log::info("can not show, now force load rewarded ad");
-        LoadRewardedAd();
-        if (!backfill()) return;
-    }
-    if (auto* a = applovin()) a->ShowRewardedAd();
+    show(rewardedAd, "can not show, now force load rewarded ad", &AdsService::LoadRewardedAd,
+         &ApplovinAdsService::ShowRewardedAd);
 }
 
 void AdsService::CheckAndReloadAds() {

@@ -124,6 +124,11 @@ private:
     void start(Services::AdsBackfillMode backfillMode);
     void configureFactory();
     void LoadBanner(IAdSize adSize, IAdPosition adPosition);
+    template <typename Unit>
+    bool isLoaded(const Unit* unit, bool (ApplovinAdsService::*applovinLoaded)() const) const;
+    template <typename Unit>
+    void show(Unit* unit, const char* cannotShow, void (AdsService::*load)(),
+              void (ApplovinAdsService::*applovinShow)());
     void ReloadBanner();
     IAdRequest createAdRequest() const;
     // The AppLovin service when the mode uses it and it is there.

@@ -99,7 +99,8 @@ Color ThemePaint::ColorOf(Role role) {
 void ThemePaint::start() {
     paint();
     if (auto* themes = ThemeController::Instance())
-        _subscription = themes->OnChangeTheme.add([this] { paint(); });
+        _subscription =
+            themes->OnChangeTheme.add(Engine::whileAlive(*this, [](ThemePaint& self) { self.paint(); }));
 }
 
 void ThemePaint::onDestroy() {

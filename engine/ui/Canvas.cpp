@@ -13,9 +13,14 @@ bool Canvas::isRoot() const {
     return true;
 }
 
+float Canvas::usedHeight() const {
+    const float height = static_cast<float>(Screen::height());
+    return std::max(1.f, height - std::clamp(bottomInset, 0.f, height));
+}
+
 float Canvas::scaleFactor() const {
     const float sx = static_cast<float>(Screen::width()) / referenceResolution.x;
-    const float sy = static_cast<float>(Screen::height()) / referenceResolution.y;
+    const float sy = usedHeight() / referenceResolution.y;
     return std::max(0.0001f, std::min(sx, sy));
 }
 

@@ -15,10 +15,15 @@ class Canvas : public Component {
 public:
     int sortingOrder = 0;
     Vec2 referenceResolution{1080, 1920};
+    // Screen pixels a root canvas leaves free at the bottom (a banner's strip): it lays out and
+    // scales to the screen above them.
+    float bottomInset = 0;
 
     bool isRoot() const;
     // Reference pixels to screen pixels, for a root canvas.
     float scaleFactor() const;
+    // The screen pixels a root canvas lays out in: the screen less the bottom inset.
+    float usedHeight() const;
 
     // Every live canvas, in the order they became live.
     static const std::vector<Canvas*>& live();

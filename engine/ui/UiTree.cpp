@@ -59,15 +59,16 @@ void layoutChildren(Node& node, const Rect& rect) {
 void layoutRoot(Canvas& canvas) {
     Node& node = canvas.node();
     const float scale = canvas.scaleFactor();
-    const Rect screen{0, 0, static_cast<float>(Screen::width()) / scale,
-                      static_cast<float>(Screen::height()) / scale};
+    const float used = canvas.usedHeight();
+    const Rect screen{0, 0, static_cast<float>(Screen::width()) / scale, used / scale};
     node.setLocalScale({scale, scale, 1});
     node.setPosition({0, 0, 0});
     if (auto* rt = node.getComponent<RectTransform>()) {
         rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
         rt->anchoredPosition = {0, 0};
         rt->sizeDelta = {screen.w, screen.h};
-        rt->layout(screen);
+        // Placed in screen pixels: above the bottom inset.
+        rt->layout({0, static_cast<float>(Screen::height()) - used, screen.w, screen.h});
     }
     layoutChildren(node, screen);
 }

@@ -34,7 +34,8 @@ void shift(Engine::Node& node, float dy) {
 
 void Home::initialize() {
     if (auto* themes = ThemeController::Instance())
-        _themeSubscription = themes->OnChangeTheme.add([this] { updateTheme(); });
+        _themeSubscription =
+            themes->OnChangeTheme.add(Engine::whileAlive(*this, [](Home& self) { self.updateTheme(); }));
     Services::G::AdsService().CheckAndReloadAds();
     SoundToggle->SetIsOn(PreferenceHelper::EnableSound());
     SoundToggle->OnChange.add([](bool isOn) { PreferenceHelper::SetEnableSound(isOn); });

@@ -27,7 +27,8 @@ using Progress::StageModeExtension;
 
 void LevelSelect::initialize() {
     if (auto* themes = ThemeController::Instance())
-        _themeSubscription = themes->OnChangeTheme.add([this] { updateTheme(); });
+        _themeSubscription = themes->OnChangeTheme.add(
+            Engine::whileAlive(*this, [](LevelSelect& self) { self.updateTheme(); }));
     for (const StageModeMapper& mapper : StageModes)
         mapper.LevelPanelList->Init(5);
     updateTheme();

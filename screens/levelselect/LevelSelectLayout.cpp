@@ -10,6 +10,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "framework/Template.h"
 #include "progress/StageModeExtension.h"
+#include "screens/BannerSafeArea.h"
 #include "screens/LayoutKit.h"
 #include "screens/levelselect/LevelPanel.h"
 #include "screens/levelselect/LevelPanelList.h"
@@ -97,6 +98,7 @@ Node* LevelSelect(Node* parent) {
     Node& root = Kit::canvas(parent, "LevelSelect", 0);
     auto* screen = root.addComponent<Screens::LevelSelect>();
     screen->_bg = &Kit::backdrop(root, "Background", Kit::Paper);
+    root.addComponent<BannerSafeArea>(rectOf(*screen->_bg));
 
     // Header: a bar hanging from the top edge with the mode's name and its stars.
     auto& bar = Ui::image(root, "TopPanel", {}, {100, 100}, Kit::Paper);

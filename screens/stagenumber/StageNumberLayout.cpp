@@ -9,6 +9,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "framework/FadeDialogTransition.h"
 #include "framework/Template.h"
+#include "screens/BannerSafeArea.h"
 #include "screens/LayoutKit.h"
 #include "screens/levelselect/StarPanel.h"
 #include "screens/stagenumber/StageNumber.h"
@@ -72,6 +73,7 @@ Node* StageNumberSelect(Node* parent) {
     dialog->Bind(root.addComponent<Framework::FadeDialogTransition>(*group));
 
     dialog->_bg = &Kit::backdrop(root, "Background", Kit::Paper);
+    root.addComponent<BannerSafeArea>(rectOf(*dialog->_bg));
     auto& bar = Ui::image(root, "TopPanel", {}, {100, 100}, Kit::Paper);
     bar.node().addComponent<RoundedCorners>()->radius = 64;
     Kit::band(rectOf(bar), true, 410, -80);

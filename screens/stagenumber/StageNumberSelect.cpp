@@ -31,7 +31,8 @@ void StageNumberSelect::onCreate(std::shared_ptr<Framework::DialogData> data) {
     StageModeName->SetValue(StageModeExtension::GetName(_data->Mode));
     updateTheme();
     if (auto* themes = ThemeController::Instance())
-        _themeSubscription = themes->OnChangeTheme.add([this] { updateTheme(); });
+        _themeSubscription = themes->OnChangeTheme.add(
+            Engine::whileAlive(*this, [](StageNumberSelect& self) { self.updateTheme(); }));
 }
 
 void StageNumberSelect::onOpen() {

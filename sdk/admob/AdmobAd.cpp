@@ -1,5 +1,6 @@
 #include "sdk/admob/AdmobAd.h"
 
+#include "engine/Log.h"
 #include "sdk/admob/MobileAds.h"
 #include "sdk/testads/StandIn.h"
 
@@ -18,6 +19,8 @@ void later(std::weak_ptr<Engine::LifeToken> owner, AdmobAd::Event event, std::st
 } // namespace
 
 void AdmobAd::load(const std::string& unitId, std::function<void()> onFilled) {
+    // As the real SDK's log does, so a run shows which units the game asked for.
+    Engine::Log::info("AdMob: ad request for " + unitId);
     StandIn& runtime = MobileAds::Runtime();
     const bool fills = !unitId.empty() && runtime.NextLoadFills();
     const std::string message = unitId.empty() ? "Invalid ad unit id" : runtime.Behaviour().failureMessage;

@@ -4,11 +4,14 @@
 #include "engine/Handle.h"
 #include "engine/Node.h"
 #include "engine/Screen.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "sdk/overlay/Overlay.h"
 #include "sdk/overlay/OverlayPanel.h"
+
+#include <algorithm>
 
 namespace Sdk::Android {
 
@@ -23,12 +26,17 @@ Engine::Routine closeAfter(OverlayPanel* notice, float seconds) {
     notice->Close();
 }
 
-// A toast low on the screen, clear of the dialogs' buttons.
+// A toast low on the screen, above where a banner sits.
 void showNotice() {
     if (OverlayPanel* old = shownNotice().get()) old->Close();
+    // Sized by the screen's height, so a wide window still gets a short toast.
     const float w = float(Engine::Screen::width()), h = float(Engine::Screen::height());
-    OverlayPanel& notice = Overlay::OpenStrip(
-        "ShareNotice", Engine::Rect{w * 0.2f, h * 0.06f, w * 0.6f, h * 0.055f}, Engine::Color{0, 0, 0, 0});
+    const float width = std::min(w * 0.6f, h * 0.34f);
+    OverlayPanel& notice =
+        Overlay::OpenStrip("ShareNotice", Engine::Rect{(w - width) / 2, h * 0.13f, width, h * 0.055f},
+                           Engine::Color{0, 0, 0, 0});
+    // A toast takes no touches: what it covers for a moment stays usable.
+    notice.node().addComponent<Engine::Ui::CanvasGroup>()->blocksRaycasts = false;
     auto* face =
         Engine::Ui::UiBuilder::fill(notice.Content(), "NoticeFace").node().addComponent<Engine::Ui::Image>();
     face->sprite = Engine::Sprite{"panel:40"};

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <utility>
 
 namespace Sdk {
 
@@ -20,14 +21,24 @@ constexpr const char* Network = "AppLovin";
 // The banner, in density-independent pixels.
 constexpr float BannerWidthDp = 320, BannerHeightDp = 50;
 
+// A full-screen ad of one kind and the reports the SDK makes about it.
+struct FullScreenAd {
+    const char* loadedMarker;
+    const char* failedMarker;
+    const char* displayedMarker;
+    const char* displayFailedMarker;
+    bool loaded = false, loading = false;
+};
+
 // What the SDK holds for one run of the app; its pending work dies with it.
 struct Session : Engine::Lifetime {
     ~Session() { endLife(); }
 
     std::string sdkKey;
     std::string receiver;
-    bool interstitialLoaded = false, interstitialLoading = false;
-    bool rewardedLoaded = false, rewardedLoading = false;
+    FullScreenAd interstitial{"LOADEDINTER", "LOADINTERFAILED", "DISPLAYEDINTER", "INTERDISPLAYFAILED"};
+    FullScreenAd rewarded{"LOADEDREWARDED", "LOADREWARDEDFAILED", "DISPLAYEDREWARDED",
+                          "REWARDEDDISPLAYFAILED"};
     bool bannerWanted = false, bannerLoading = false;
     Engine::Handle<OverlayPanel> banner;
 };
@@ -73,6 +84,20 @@ void load(bool& loading, const char* failedMarker, std::function<void()> onLoade
 
 void reportClosed(const char* marker) {
     if (runtime().Behaviour().reportsClose) report(marker);
+}
+
+// Loads an ad of the kind (the one loaded, if any, is replaced).
+void loadAd(FullScreenAd& ad) {
+    load(ad.loading, ad.failedMarker, [&ad] {
+        ad.loaded = true;
+        report(ad.loadedMarker);
+    });
+}
+
+// Uses up the loaded ad for a show, or reports that there was none.
+bool takeForShow(FullScreenAd& ad) {
+    report(ad.loaded ? ad.displayedMarker : ad.displayFailedMarker);
+    return std::exchange(ad.loaded, false);
 }
 
 void showBanner() {
@@ -133,41 +158,21 @@ void AppLovin::HideAd() {
 }
 
 void AppLovin::PreloadInterstitial() {
-    Session& s = session();
-    load(s.interstitialLoading, "LOADINTERFAILED", [] {
-        session().interstitialLoaded = true;
-        report("LOADEDINTER");
-    });
+    loadAd(session().interstitial);
 }
 
 void AppLovin::ShowInterstitial() {
-    Session& s = session();
-    if (!s.interstitialLoaded) {
-        report("INTERDISPLAYFAILED");
-        return;
-    }
-    s.interstitialLoaded = false;
-    report("DISPLAYEDINTER");
+    if (!takeForShow(session().interstitial)) return;
     TestAdScreens::ShowInterstitial(
         Network, [] { report("CLICKED"); }, [] { reportClosed("HIDDENINTER"); });
 }
 
 void AppLovin::LoadRewardedInterstitial() {
-    Session& s = session();
-    load(s.rewardedLoading, "LOADREWARDEDFAILED", [] {
-        session().rewardedLoaded = true;
-        report("LOADEDREWARDED");
-    });
+    loadAd(session().rewarded);
 }
 
 void AppLovin::ShowRewardedInterstitial() {
-    Session& s = session();
-    if (!s.rewardedLoaded) {
-        report("REWARDEDDISPLAYFAILED");
-        return;
-    }
-    s.rewardedLoaded = false;
-    report("DISPLAYEDREWARDED");
+    if (!takeForShow(session().rewarded)) return;
     auto rewarded = std::make_shared<bool>(false);
     TestAdScreens::ShowRewardedVideo(
         Network,

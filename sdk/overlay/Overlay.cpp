@@ -36,7 +36,11 @@ std::vector<Open>& panels() {
 
 // A root layer of its own, in front of every panel already open, kept across scene changes.
 OverlayPanel& openLayer(const std::string& name, bool fullScreen, Engine::Rect rect = {}) {
-    const int order = Overlay::SortingOrder + 10 * static_cast<int>(panels().size());
+    const auto& open = panels();
+    const auto alike = std::count_if(open.begin(), open.end(),
+                                     [fullScreen](const Open& o) { return o.fullScreen == fullScreen; });
+    const int order =
+        Overlay::SortingOrder + (fullScreen ? Overlay::FullScreenOrders : 0) + 10 * static_cast<int>(alike);
     Engine::Node& layer = Ui::canvas(nullptr, name, order).node();
     layer.keepAcrossScenes();
     auto* panel = layer.addComponent<OverlayPanel>();
@@ -76,7 +80,9 @@ OverlayPanel& Overlay::OpenStrip(const std::string& name, const Engine::Rect& sc
 }
 
 bool Overlay::Back() {
-    const auto open = panels();
+    // Front to back: full-screen panels over strips, the newest first.
+    auto open = panels();
+    std::stable_partition(open.begin(), open.end(), [](const Open& o) { return !o.fullScreen; });
     for (auto it = open.rbegin(); it != open.rend(); ++it) {
         OverlayPanel* panel = it->panel.get();
         if (panel && panel->OnBack) {

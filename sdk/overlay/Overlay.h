@@ -11,14 +11,17 @@ class OverlayPanel;
 
 // The stand-ins' on-screen layer: what an outside SDK would draw over the app (a test ad, the
 // leaderboard screen, a notice). Panels draw above everything the game draws, its dialogs and
-// scene fade included, the newest in front. A full-screen panel takes every touch while it is
-// up; a strip takes the touches on it. Escape / back goes to the front-most panel that answers
-// it before the game sees it. Panels are made of the engine's UI, so they draw in the window
-// and headless alike, and their buttons are in the script driver's state report.
+// scene fade included, the newest in front, full-screen ones over strips. A full-screen panel
+// takes every touch while it is up; a strip takes the touches on it. Escape / back goes to the
+// front-most panel that answers it before the game sees it. Panels are made of the engine's UI, so they draw
+// in the window and headless alike, and their buttons are in the script driver's state report.
 class Overlay {
 public:
-    // Above the scene fade (Framework::C::SortingOrders::Fade); each newer panel ten above.
+    // Above the scene fade (Framework::C::SortingOrders::Fade); each newer panel ten above
+    // the ones of its kind, and every full-screen panel above every strip (a banner that
+    // comes back under a test ad stays under it).
     static constexpr int SortingOrder = 2000;
+    static constexpr int FullScreenOrders = 500;
 
     // A panel over the whole screen.
     static OverlayPanel& OpenFullScreen(const std::string& name, Engine::Color background);

@@ -66,8 +66,11 @@ RemoteConfigCloud::Options RemoteConfigCloud::Options::FromSettings() {
                              {"throttled", Answer::Throttled},
                              {"failed", Answer::Failed},
                              {"canceled", Answer::Canceled}});
-    options.throttle = std::chrono::seconds(static_cast<long long>(std::max(
-        0.0, Settings::GetNumberOr("RemoteConfigThrottleSeconds", double(options.throttle.count())))));
+    // Held to a century, so any number the settings give is a time the clock can hold.
+    const double throttle =
+        Settings::GetNumberOr("RemoteConfigThrottleSeconds", double(options.throttle.count()));
+    options.throttle =
+        std::chrono::seconds(static_cast<long long>(std::clamp(throttle, 0.0, 100 * 365 * 86400.0)));
     options.latencySeconds = float(std::max(0.0, Settings::GetNumberOr("RemoteConfigLatencySeconds", 0)));
     options.cacheFile = Engine::DataFolder::path() / "remoteconfig.json";
     return options;
@@ -187,9 +190,12 @@ void RemoteConfigCloud::loadCache() {
 std::optional<RemoteConfigCloud::Cache> RemoteConfigCloud::readCache(const Engine::Json::Value& document) {
     const auto source = document.find("source"), time = document.find("fetched_at"),
                values = document.find("values");
+    // Milliseconds from 1970 to 3000: any later would not fit the clock.
+    constexpr long long latest = 32'503'680'000'000;
     if (!document.is_object() || source == document.end() || !source->is_string() || time == document.end() ||
         !time->is_number_integer() || values == document.end())
         return std::nullopt;
+    if (const auto ms = time->get<long long>(); ms < 0 || ms > latest) return std::nullopt;
     auto read = valuesOf(*values);
     if (!read) return std::nullopt;
     return Cache{TimePoint(std::chrono::milliseconds(time->get<long long>())),

@@ -12,6 +12,7 @@
 #include "sdk/overlay/Overlay.h"
 #include "sdk/overlay/OverlayPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -28,6 +29,7 @@ constexpr Color Light{0.92f, 0.93f, 0.96f, 1};
 constexpr Color Muted{0.62f, 0.66f, 0.74f, 1};
 constexpr Color CloseFace{0.85f, 0.27f, 0.25f, 1};
 constexpr Color LinkFace{0.18f, 0.62f, 0.38f, 1};
+constexpr Color Badge{0.98f, 0.78f, 0.22f, 1};
 
 // Runs fn at most once: a close button tapped twice, or tapped and then backed out of.
 std::function<void()> once(std::function<void()> fn) {
@@ -62,16 +64,24 @@ std::function<void()> closing(OverlayPanel& panel, std::function<void()> onClose
     });
 }
 
-// Counts a rewarded video down on its panel and grants the reward when it reaches the end.
+// Plays a rewarded video on its panel: a bar fills and the seconds left count down; at the end
+// the reward is granted and the skip button becomes a close button.
 class VideoCountdown : public Engine::Component {
 public:
-    VideoCountdown(Engine::Ui::Text& text, Engine::Ui::Text& closeLabel, std::function<void()> onReward)
-        : _text(handleOf(&text)), _closeLabel(handleOf(&closeLabel)), _onReward(std::move(onReward)) {}
+    struct Parts {
+        Engine::Ui::Text* text;
+        Engine::Ui::RectTransform* bar; // filled from the left as the video plays
+        Engine::Ui::Text* closeLabel;
+    };
+    VideoCountdown(Parts parts, std::function<void()> onReward)
+        : _text(handleOf(parts.text)), _bar(handleOf(parts.bar)), _closeLabel(handleOf(parts.closeLabel)),
+          _onReward(std::move(onReward)) {}
 
 protected:
     void update() override {
         if (_rewarded) return;
-        _left -= Engine::Time::deltaTime();
+        _left = std::max(0.f, _left - Engine::Time::deltaTime());
+        if (auto* bar = _bar.get()) bar->anchorMax.x = 1 - _left / TestAdScreens::RewardedVideoSeconds;
         if (_left > 0) {
             if (auto* t = _text.get()) t->text = "Reward in " + std::to_string(int(std::ceil(_left))) + " s";
             return;
@@ -84,11 +94,27 @@ protected:
 
 private:
     Engine::Handle<Engine::Ui::Text> _text;
+    Engine::Handle<Engine::Ui::RectTransform> _bar;
     Engine::Handle<Engine::Ui::Text> _closeLabel;
     std::function<void()> _onReward;
     float _left = TestAdScreens::RewardedVideoSeconds;
     bool _rewarded = false;
 };
+
+// A bar along the bottom of the creative, empty at first.
+Engine::Ui::RectTransform& progressBar(OverlayPanel& panel) {
+    auto& track = Ui::image(*panel.Content().find("TestAdCreative"), "TestAdProgress",
+                            Engine::Sprite{"panel:4"}, {0, 18}, Color::white().withAlpha(0.3f));
+    auto& trackRect = *track.node().getComponent<Engine::Ui::RectTransform>();
+    trackRect.anchorMin = {0.08f, 0.1f};
+    trackRect.anchorMax = {0.92f, 0.1f};
+    auto& fill =
+        Ui::image(track.node(), "TestAdProgressFill", Engine::Sprite{"panel:4"}, {0, 0}, Color::white());
+    auto& fillRect = *fill.node().getComponent<Engine::Ui::RectTransform>();
+    fillRect.stretch();
+    fillRect.anchorMax.x = 0;
+    return fillRect;
+}
 
 Engine::Ui::Text& labelOf(Engine::Ui::Button& button) {
     return *button.node().find("Label")->getComponent<Engine::Ui::Text>();
@@ -113,7 +139,8 @@ void TestAdScreens::ShowRewardedVideo(const std::string& network, std::function<
     const auto close = closing(panel, std::move(onClose));
     panel.OnBack = close;
     auto& button = panel.AddButton("TestAdCloseBt", "Skip", {260, 110}, {360, 820}, CloseFace, close);
-    panel.node().addComponent<VideoCountdown>(countdown, labelOf(button), std::move(onReward));
+    panel.node().addComponent<VideoCountdown>(
+        VideoCountdown::Parts{&countdown, &progressBar(panel), &labelOf(button)}, std::move(onReward));
 }
 
 OverlayPanel& TestAdScreens::ShowBanner(const std::string& network, const Engine::Rect& screenRect,
@@ -132,6 +159,22 @@ OverlayPanel& TestAdScreens::ShowBanner(const std::string& network, const Engine
     auto& by = Ui::text(panel.Content(), "TestBannerNetwork", network, height * 0.22f, {0, 0}, Muted,
                         Engine::TextAlign::Right);
     by.node().getComponent<Engine::Ui::RectTransform>()->stretch(height * 0.12f);
+    // The marks of a real banner: an edge against the app above it, and an "Ad" badge.
+    auto& edge = Ui::image(panel.Content(), "TestBannerEdge", Engine::Sprite{}, {0, 2 / scale}, Muted);
+    edge.raycastTarget = false;
+    auto& edgeRect = *edge.node().getComponent<Engine::Ui::RectTransform>();
+    edgeRect.anchorMin = {0, 1};
+    edgeRect.anchorMax = {1, 1};
+    edgeRect.pivot = {0.5f, 1};
+    auto& badge = Ui::image(panel.Content(), "TestBannerBadge", Engine::Sprite{"panel:3"},
+                            {height * 0.5f, height * 0.3f}, Badge);
+    badge.raycastTarget = false;
+    Ui::anchor(*badge.node().getComponent<Engine::Ui::RectTransform>(), {0, 1});
+    badge.node().getComponent<Engine::Ui::RectTransform>()->anchoredPosition = {height * 0.08f,
+                                                                                -height * 0.08f};
+    auto& mark = Ui::text(badge.node(), "TestBannerBadgeText", "Ad", height * 0.2f,
+                          {height * 0.5f, height * 0.3f}, Color{0.15f, 0.17f, 0.22f, 1});
+    mark.bold = true;
     return panel;
 }
 

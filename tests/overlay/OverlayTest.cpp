@@ -116,6 +116,15 @@ TEST_F(OverlayTest, BackGoesToTheFrontMostPanelThatAnswersIt) {
     EXPECT_TRUE(Sdk::Overlay::Back()) << "the closed panel no longer answers; the one under it does";
     EXPECT_EQ(adBacks, 1);
     EXPECT_EQ(stripBacks, 1);
+
+    // A strip that came later still lies under a covering panel, so back is the covering one's.
+    Sdk::OverlayPanel& cover = Sdk::Overlay::OpenFullScreen("Leaderboard", Color{});
+    int coverBacks = 0;
+    cover.OnBack = [&] { ++coverBacks; };
+    Sdk::Overlay::OpenStrip("Notice", Rect{0, 0, 540, 50}, Color{}).OnBack = [&] { ++stripBacks; };
+    EXPECT_TRUE(Sdk::Overlay::Back());
+    EXPECT_EQ(coverBacks, 1);
+    EXPECT_EQ(stripBacks, 1);
 }
 
 TEST_F(OverlayTest, PanelsOutliveSceneChangesAndNewerOnesDrawInFront) {
@@ -125,11 +134,46 @@ TEST_F(OverlayTest, PanelsOutliveSceneChangesAndNewerOnesDrawInFront) {
     EXPECT_GT(order(first), 1000) << "above the scene fade";
     EXPECT_GT(order(second), order(first));
 
+    Sdk::OverlayPanel& banner = Sdk::Overlay::OpenStrip("Banner", Rect{0, 0, 540, 50}, Color{});
+    EXPECT_GT(order(banner), 1000);
+    EXPECT_LT(order(banner), order(first)) << "a strip opened later still draws under a covering panel";
+
     const auto firstHandle = first.handle<Sdk::OverlayPanel>();
     app.loadScene("Game");
     app.frame(frameTime);
     EXPECT_TRUE(firstHandle) << "a scene change took the panel away";
     EXPECT_TRUE(Sdk::Overlay::IsCovering());
+}
+
+} // namespace
+
+namespace {
+
+// A layout kept above a banner: the canvas leaves the strip free and scales to what is left.
+TEST_F(OverlayTest, ACanvasWithABottomInsetLaysOutAboveTheStrip) {
+    Sdk::OverlayPanel& banner = Sdk::Overlay::OpenStrip("Banner", Rect{15, 15, 510, 90}, Color{});
+    EXPECT_EQ(Sdk::Overlay::BottomInset(), 105);
+    auto& canvas = B::canvas(nullptr, "Screen", 1500); // over the fixture's full-screen button
+    canvas.bottomInset = Sdk::Overlay::BottomInset();
+    auto& content = B::fill(canvas.node(), "Content");
+    int clicks = 0;
+    auto& bottomButton = B::button(content.node(), "BottomBt", Sprite{"panel"}, {1080, 100});
+    B::anchor(*bottomButton.node().getComponent<Ui::RectTransform>(), {0.5f, 0});
+    bottomButton.onClick.add([&] { ++clicks; });
+    app.frame(frameTime);
+
+    const Rect r = content.screenRect();
+    EXPECT_NEAR(r.y, 105, 0.5f);
+    EXPECT_NEAR(r.h, 960 - 105, 0.5f);
+    EXPECT_NEAR(canvas.scaleFactor(), (960.f - 105) / 1920, 1e-4f) << "scaled to the height above the strip";
+    const Rect b = bottomButton.node().getComponent<Ui::RectTransform>()->screenRect();
+    EXPECT_GE(b.y, 105 - 0.5f) << "the bottom of the layout lies on the strip";
+    tapAt(b.center());
+    EXPECT_EQ(clicks, 1);
+
+    banner.Close();
+    app.frame(frameTime);
+    EXPECT_EQ(Sdk::Overlay::BottomInset(), 0);
 }
 
 } // namespace

@@ -35,24 +35,8 @@ protected:
         return bests->at(board);
     }
     Engine::Json::Value shown() { return Engine::StateReport::collect(app); }
-    // A finger down and up at the middle of the named button, as the state report places it.
-    void tapOn(const Engine::Json::Value& state, const std::string& name) {
-        for (const auto& button : state["buttons"]) {
-            if (button["name"] != name) continue;
-            const auto& r = button["rect"];
-            const Engine::Vec2 at{r[0].get<float>() + r[2].get<float>() / 2,
-                                  backend.screenSize().y - (r[1].get<float>() + r[3].get<float>() / 2)};
-            app.input().report(1, at, Engine::TouchPhase::Began);
-            app.frame(frameTime);
-            app.input().report(1, at, Engine::TouchPhase::Ended);
-            wait(0.1f);
-            return;
-        }
-        ADD_FAILURE() << "no button " << name;
-    }
     static bool has(const Engine::Json::Value& list, const std::string& key, const std::string& value) {
-        return std::any_of(list.begin(), list.end(),
-                           [&](const Engine::Json::Value& item) { return item[key] == value; });
+        return find(list, key, value) != nullptr;
     }
 };
 
@@ -115,9 +99,10 @@ TEST_F(LeaderboardTest, TheLeaderboardShowsTheBestOverTheGameUntilClosedOrBack) 
     EXPECT_TRUE(Sdk::Overlay::IsCovering());
     EXPECT_TRUE(has(state["texts"], "text", "Leaderboard"));
     EXPECT_TRUE(has(state["texts"], "text", "12")) << state["texts"].dump();
-    EXPECT_TRUE(has(state["buttons"], "name", "LeaderboardCloseBt"));
+    ASSERT_TRUE(has(state["buttons"], "name", "LeaderboardCloseBt"));
 
-    tapOn(state, "LeaderboardCloseBt");
+    tapAt((*find(state["buttons"], "name", "LeaderboardCloseBt"))["rect"]);
+    wait(0.1f);
     EXPECT_FALSE(Sdk::Overlay::IsCovering());
     EXPECT_FALSE(has(shown()["texts"], "text", "Leaderboard"));
 

@@ -237,8 +237,10 @@ TEST_F(RemoteConfigTest, AFetchWithinADayIsServedFromTheCacheOfAnEarlierRun) {
     EXPECT_EQ(updates.back().Admob_Banner_AUID, "third");
 }
 
-TEST_F(RemoteConfigTest, ADamagedCacheIsKeptAsideAndTheFetchGoesToTheCloud) {
-    write("remoteconfig.json", "{\"source\": 3");
+class DamagedCacheTest : public RemoteConfigTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedCacheTest, IsKeptAsideAndTheFetchGoesToTheCloud) {
+    write("remoteconfig.json", GetParam());
     start(cloud(R"({"admob_banner_id_android": "b"})"));
     EXPECT_EQ(loggedMentioning("is damaged; it is kept aside"), 1);
     EXPECT_TRUE(std::filesystem::exists(folder / "remoteconfig.json.corrupt"));
@@ -246,5 +248,12 @@ TEST_F(RemoteConfigTest, ADamagedCacheIsKeptAsideAndTheFetchGoesToTheCloud) {
     EXPECT_EQ(updates[0].Admob_Banner_AUID, "b");
     EXPECT_TRUE(std::filesystem::exists(folder / "remoteconfig.json")) << "a new cache in its place";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Caches, DamagedCacheTest,
+    ::testing::Values("{\"source\": 3",
+                      // A time no clock holds.
+                      R"({"source": "", "fetched_at": 9223372036854775807, "values": {}})",
+                      R"({"source": "", "fetched_at": 0, "values": [1, 2]})"));
 
 } // namespace

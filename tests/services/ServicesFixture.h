@@ -2,6 +2,7 @@
 
 #include "engine/App.h"
 #include "engine/DataFolder.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -49,6 +50,22 @@ protected:
     void wait(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / frameTime + 0.5f); ++i)
             app.frame(frameTime);
+    }
+    // A finger down and up at the middle of a state report's [x, y, w, h] rectangle.
+    void tapAt(const Engine::Json::Value& rect) {
+        const Engine::Vec2 at{rect[0].get<float>() + rect[2].get<float>() / 2,
+                              backend.screenSize().y - (rect[1].get<float>() + rect[3].get<float>() / 2)};
+        app.input().report(1, at, Engine::TouchPhase::Began);
+        app.frame(frameTime);
+        app.input().report(1, at, Engine::TouchPhase::Ended);
+        app.frame(frameTime);
+    }
+    // The first item of a state report's list (buttons, texts) whose key has the value.
+    static const Engine::Json::Value* find(const Engine::Json::Value& list, const std::string& key,
+                                           const std::string& value) {
+        for (const auto& item : list)
+            if (item[key] == value) return &item;
+        return nullptr;
     }
     std::filesystem::path write(const std::string& name, const std::string& text) const {
         std::ofstream(folder / name, std::ios::binary) << text;

@@ -1,6 +1,9 @@
 #include "ServicesFixture.h"
 
 #include "engine/script/StateReport.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiBuilder.h"
 #include "services/NativeHelper.h"
 
 namespace {
@@ -28,6 +31,20 @@ TEST_F(ShareTest, SharingCopiesTheTextAndTheStoreLinkAndSaysSoForAMoment) {
     EXPECT_EQ(noticesShown(app), 1) << "and its time starts again";
     wait(0.6f);
     EXPECT_EQ(noticesShown(app), 0);
+}
+
+TEST_F(ShareTest, TheNoticeLeavesWhatItCoversTappable) {
+    int taps = 0;
+    auto& canvas = Engine::Ui::UiBuilder::canvas(nullptr, "Game", 0);
+    Engine::Ui::UiBuilder::button(canvas.node(), "GameBt", Engine::Sprite{"panel"}, {1080, 1920})
+        .onClick.add([&] { ++taps; });
+    Services::NativeHelper::ShareGameWithText("Zorvanta");
+    wait(0.1f);
+    const auto state = Engine::StateReport::collect(app);
+    const auto* notice = find(state["texts"], "text", "Link copied");
+    ASSERT_NE(notice, nullptr);
+    tapAt((*notice)["rect"]);
+    EXPECT_EQ(taps, 1);
 }
 
 } // namespace
