@@ -30,6 +30,15 @@ std::vector<Engine::DrawCommand> titlesDrawn(Engine::App& app) {
     return titles;
 }
 
+// The alpha of the start-up look's background: the last full-screen box drawn.
+float lookAlpha(Engine::App& app) {
+    float alpha = -1;
+    for (const auto& c : app.lastFrame().commands)
+        if (c.kind == Engine::DrawCommand::Kind::Rect && c.size == app.backend().screenSize())
+            alpha = c.color.a;
+    return alpha;
+}
+
 } // namespace
 
 TEST_F(ScreensTest, TheFirstFrameShowsTheHomeLookAndFadesOutOverTheHomeScreen) {
@@ -50,8 +59,16 @@ TEST_F(ScreensTest, TheFirstFrameShowsTheHomeLookAndFadesOutOverTheHomeScreen) {
     while (!screen() || Framework::SceneManager::GetInstance()->IsSceneLoading())
         app.frame(frameTime);
     EXPECT_NE(find("Splash"), nullptr) << "still over the home screen as it opens";
+    wait(Screens::Splash::HoldSeconds - 2 * frameTime);
+    EXPECT_EQ(lookAlpha(app), 1) << "the look stays whole while the home screen's title drops";
+    wait(Screens::Splash::FadeSeconds / 2);
+    EXPECT_GT(lookAlpha(app), 0.2f);
+    EXPECT_LT(lookAlpha(app), 0.8f) << "then its background fades";
+    const auto titles = titlesDrawn(app);
+    ASSERT_EQ(titles.size(), 2u);
+    EXPECT_EQ(titles[1].color.a, 1) << "its title, over the same one, never pales";
     tap("PlayBt"); // touches pass through the fading look
-    wait(Screens::Splash::FadeSeconds);
+    wait(Screens::Splash::FadeSeconds / 2 + 2 * frameTime);
     EXPECT_EQ(find("Splash"), nullptr) << "gone once faded";
     wait(2);
     EXPECT_EQ(sceneName(), "Game");
