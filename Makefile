@@ -6,7 +6,12 @@ RELEASE_BUILD ?= build-release
 PREFIX ?= /usr/local
 INSTALLED = zorvanta zorvanta-stages zorvanta-icon-files
 
-.PHONY: deps configure run build test bench release install install-check clean format
+SOAK_SESSIONS ?= 300
+SOAK_LANES ?= 4
+FUZZ_SECONDS ?= 60
+FUZZ_BUILD ?= build-fuzz
+
+.PHONY: deps configure run build test bench soak fuzz release install install-check clean format
 
 deps:
 	@scripts/install-deps
@@ -40,6 +45,23 @@ test: deps
 	@cmake --build $(TEST_BUILD) -j $(JOBS)
 	@cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The crash soak at length: SOAK_SESSIONS real sessions of the sanitised program, killed at random
+# moments, the stores checked after every kill (the suite runs a short one).
+soak: deps
+	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZORVANTA_SANITIZE=ON >/dev/null
+	@cmake --build $(TEST_BUILD) -j $(JOBS) --target zorvanta zorvanta-soak
+	@SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp \
+	  $(TEST_BUILD)/tests/soak/zorvanta-soak --program $(TEST_BUILD)/app/zorvanta --resources resources \
+	  --work $(TEST_BUILD)/soak --sessions $(SOAK_SESSIONS) --lanes $(SOAK_LANES)
+
+# Every fuzz harness run for FUZZ_SECONDS from its seeds, JOBS at a time; what they find stays in
+# $(FUZZ_BUILD)/work (the suite runs each for a few seconds).
+fuzz: deps
+	@cmake -S tests/fuzz/harnesses -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@find $(FUZZ_BUILD) -maxdepth 1 -type f -name 'fuzz_*' | xargs -P $(JOBS) -I{} sh -c 'name=$$(basename {} | sed s/^fuzz_//); \
+	  tests/fuzz/run-fuzzer {} $(FUZZ_SECONDS) tests/fuzz/corpus/$$name $(FUZZ_BUILD)/work/$$name'
+
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 	@for b in $(BUILD)/bench/bench_*; do if [ -x "$$b" ]; then echo "== $$b"; "$$b"; fi; done
@@ -49,4 +71,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(RELEASE_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD)

@@ -10,6 +10,7 @@
 
 #include "engine/App.h"
 #include "engine/DataFolder.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Preferences.h"
@@ -20,6 +21,7 @@
 #include "engine/synth/SoundBaker.h"
 #include "framework/Settings.h"
 #include "framework/XRandom.h"
+#include "progress/KeySettings.h"
 #include "progress/StateReport.h"
 #include "screens/BackButton.h"
 #include "screens/GameMark.h"
@@ -61,16 +63,21 @@ std::filesystem::path resourceFolder(const CommandLine& cl) {
         takeSdlFolder(SDL_GetBasePath(), "cannot tell where the program is"));
 }
 
-void setUp(const CommandLine& cl) {
+// The settings, checked before any window opens or stored file is touched: a bad key setting
+// would make good progress look lost or damaged.
+void loadSettings(const CommandLine& cl) {
     Engine::Resources::setRoot(resourceFolder(cl));
     Framework::Settings::Load(cl.settings);
-    Engine::DataFolder::set(dataFolder(cl));
+    Progress::KeySettings::Check();
 }
 
-// `zorvanta state`: the stored progress, decrypted, as JSON on standard output.
+// `zorvanta state`: the stored progress, decrypted, as JSON on standard output. A pure read:
+// nothing in the data folder is created, moved or written, and the output is always JSON.
 int printState(const CommandLine& cl) {
-    setUp(cl);
-    std::cout << Progress::StateReport::ToJson(Engine::DataFolder::path() / kStoreFile).dump(2) << '\n';
+    loadSettings(cl);
+    Engine::DataFolder::setForReading(dataFolder(cl));
+    const auto report = Progress::StateReport::ToJson(Engine::DataFolder::path() / kStoreFile);
+    std::cout << Engine::Json::Dump(report, 2) << '\n';
     return 0;
 }
 
@@ -95,7 +102,8 @@ void addSupportObjects() {
 }
 
 int printNotifications(const CommandLine& cl) {
-    setUp(cl);
+    loadSettings(cl);
+    Engine::DataFolder::set(dataFolder(cl));
     NotificationList::Print(std::cout);
     return 0;
 }
@@ -118,7 +126,8 @@ int play(const CommandLine& cl, Engine::SdlRunner::Clock::time_point start) {
     // A bad script stops the program before any window opens.
     const auto script =
         cl.script.empty() ? std::vector<Engine::ScriptCommand>{} : Engine::Script::load(cl.script);
-    setUp(cl);
+    loadSettings(cl);
+    Engine::DataFolder::set(dataFolder(cl));
     if (cl.seed) Framework::XRandom::Seed(*cl.seed);
     Engine::Preferences::instance().open(Engine::DataFolder::path() / kStoreFile);
     // The sounds are made on a thread of their own, each when first wanted.

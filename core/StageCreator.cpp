@@ -44,6 +44,12 @@ std::string StageCreator::ResourceName() const {
 
 StageCreator::Rows StageCreator::readStageData() const {
     const std::string resource = ResourceName();
+    // Refused before it is read: a huge file would freeze the game while it loads.
+    std::error_code error;
+    if (const auto file = Engine::Resources::find(resource)) {
+        const auto bytes = std::filesystem::file_size(*file, error);
+        if (!error) StageFile::CheckSize(bytes, resource);
+    }
     const auto text = Engine::Resources::loadText(resource);
     if (!text) throw StageLoadError(resource, "no such resource");
     return StageFile::ReadRows(*text, resource);

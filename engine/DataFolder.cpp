@@ -9,6 +9,10 @@ void DataFolder::set(const std::filesystem::path& folder) {
     std::filesystem::create_directories(_folder);
 }
 
+void DataFolder::setForReading(const std::filesystem::path& folder) {
+    _folder = folder;
+}
+
 const std::filesystem::path& DataFolder::path() {
     if (_folder.empty())
         set(std::filesystem::temp_directory_path() / ("zorvanta-" + std::to_string(::getpid())));

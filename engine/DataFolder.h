@@ -9,6 +9,8 @@ namespace Engine {
 class DataFolder {
 public:
     static void set(const std::filesystem::path& folder);
+    // The folder, left as it is even when it does not exist: for reports, which write nothing.
+    static void setForReading(const std::filesystem::path& folder);
     // The folder, created if needed; a temporary folder when none has been set.
     static const std::filesystem::path& path();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Log.h"
+
 #include <nlohmann/json.hpp>
 
 #include <istream>
@@ -24,7 +26,14 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    // Text that is not one JSON value (trailing text included) is an Error.
+    // Deeper documents are refused before they are parsed: the library recurses per level
+    // when it copies, compares or writes a tree, so hostile nesting would end the program.
+    static constexpr int MaxDepth = 64;
+    // The library's messages quote the offending input, which may be long or not even text.
+    static constexpr size_t MessageLength = 200;
+
+    // Text that is not one JSON value (trailing text included), or nested deeper than
+    // MaxDepth, is an Error.
     static Value Parse(std::string_view text);
     static Ordered ParseOrdered(std::string_view text);
     // Reads the whole stream; used for files.
@@ -35,12 +44,18 @@ public:
         try {
             return tree.template get<T>();
         } catch (const nlohmann::json::exception& e) {
-            throw Error(e.what());
+            throw Error(Log::excerpt(e.what(), MessageLength));
         }
     }
     // Compact text; invalid UTF-8 in texts is replaced rather than thrown on.
     template <typename Tree> static std::string Dump(const Tree& tree, int indent = -1) {
         return tree.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+    // A value of outside data fit for a message: its text cut short, never the whole subtree.
+    template <typename Tree> static std::string Excerpt(const Tree& tree) {
+        if (tree.is_array() || tree.is_object())
+            return tree.empty() ? Dump(tree) : std::string(tree.is_array() ? "[...]" : "{...}");
+        return Log::excerpt(Dump(tree), 40);
     }
 };
 

@@ -15,6 +15,14 @@ void Log::write(Level level, const std::string& line) {
     std::fprintf(stderr, "%s%s\n", prefix[static_cast<int>(level)], line.c_str());
 }
 
+std::string Log::excerpt(std::string_view text, size_t max) {
+    std::string out;
+    for (char c : text.substr(0, max))
+        out += c >= ' ' && c <= '~' ? c : '?';
+    if (text.size() > max) out += "...";
+    return out;
+}
+
 Log::Sink Log::setSink(Sink sink) {
     return std::exchange(_sink, std::move(sink));
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -18,6 +19,10 @@ public:
 
     // Replaces the sink; an empty sink restores standard error. Returns the previous sink.
     static Sink setSink(Sink sink);
+    // Outside text fit for a log line: at most `max` characters, anything but printable ASCII
+    // shown as '?', and "..." when cut, so no damaged or hostile input floods the log or breaks
+    // the reports that carry log lines.
+    static std::string excerpt(std::string_view text, size_t max = 60);
     static void setQuiet(bool quiet) { _quiet = quiet; }
 
 private:

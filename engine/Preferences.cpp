@@ -5,35 +5,95 @@
 
 #include "engine/Json.h"
 
+#include <climits>
+#include <optional>
+
 namespace Engine {
+
+namespace {
+std::optional<int> intEntry(const Json::Value& value) {
+    if (value.is_number_unsigned()) {
+        if (value.get<std::uint64_t>() <= INT_MAX) return int(value.get<std::uint64_t>());
+    } else if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        if (number >= INT_MIN && number <= INT_MAX) return int(number);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> stringEntry(const Json::Value& value) {
+    if (value.is_string()) return value.get<std::string>();
+    return std::nullopt;
+}
+
+// Takes the usable entries of one section ("ints" or "strings") into `into`; logs the others
+// by key and returns their count (a missing or malformed section counts as one).
+template <typename T, typename Convert>
+int loadSection(const Json::Value& doc, const char* section, std::map<std::string, T>& into, Convert convert,
+                const std::string& file) {
+    const auto found = doc.find(section);
+    if (found == doc.end() || !found->is_object()) {
+        Log::error("preference store " + file + ": its \"" + section + "\" entries are " +
+                   (found == doc.end() ? "missing" : "not an object") + "; none of them is read");
+        return 1;
+    }
+    int leftOut = 0;
+    for (const auto& [key, value] : found->items()) {
+        if (auto entry = convert(value)) {
+            into[key] = std::move(*entry);
+            continue;
+        }
+        Log::error("preference store " + file + ": entry \"" + Log::excerpt(key) + "\" among the " + section +
+                   " is a " + value.type_name() + "; it is left out");
+        ++leftOut;
+    }
+    return leftOut;
+}
+} // namespace
 
 Preferences& Preferences::instance() {
     static Preferences store;
     return store;
 }
 
-void Preferences::open(const std::filesystem::path& file) {
+void Preferences::open(const std::filesystem::path& file, Access access) {
     _file = file;
     _ints.clear();
     _strings.clear();
     _dirty = false;
-    load();
+    _writable = access == Access::ReadWrite;
+    if (!_file.empty()) load();
 }
 
 void Preferences::load() {
-    auto text = AtomicFile::read(_file);
-    if (!text) return; // a first run has no store yet
+    const std::string name = _file.string();
+    std::optional<std::string> text;
     try {
-        auto doc = Json::Parse(*text);
-        auto ints = Json::To<std::map<std::string, int>>(doc.at("ints"));
-        auto strings = Json::To<std::map<std::string, std::string>>(doc.at("strings"));
-        _ints = std::move(ints);
-        _strings = std::move(strings);
-    } catch (const std::exception& e) {
-        Log::error("preference store " + _file.string() + " is unreadable (" + e.what() +
-                   "); it is kept aside and the game starts with an empty store");
-        AtomicFile::keepAside(_file);
+        text = AtomicFile::read(_file);
+    } catch (const AtomicFile::Unreadable& e) {
+        Log::error(std::string("preference store ") + e.what() +
+                   "; the game plays on with what is in memory and leaves the file as it is");
+        _writable = false;
+        return;
     }
+    if (!text) return; // a first run has no store yet
+    Json::Value doc;
+    try {
+        doc = Json::Parse(*text);
+        if (!doc.is_object()) throw std::runtime_error("not a JSON object");
+    } catch (const std::exception& e) {
+        const auto aside = _writable ? AtomicFile::keepAside(_file) : std::nullopt;
+        Log::error(
+            "preference store " + name + " is unreadable (" + Log::excerpt(e.what(), 160) + ")" +
+            (aside ? "; kept aside as " + aside->string() + ", the game starts with an empty store" : ""));
+        return;
+    }
+    const int leftOut = loadSection(doc, "ints", _ints, intEntry, name) +
+                        loadSection(doc, "strings", _strings, stringEntry, name);
+    // The next flush drops what was left out: keep the file as it was.
+    if (leftOut > 0 && _writable)
+        if (auto copy = AtomicFile::copyAside(_file))
+            Log::error("preference store " + name + " as it was is kept as " + copy->string());
 }
 
 int Preferences::getInt(const std::string& key, int defaultValue) const {
@@ -73,10 +133,11 @@ void Preferences::deleteAll() {
 }
 
 void Preferences::flush() {
-    if (_file.empty() || !_dirty) return;
-    Engine::Json::Value doc = {{"ints", _ints}, {"strings", _strings}};
+    if (!writable() || !_dirty) return;
+    Json::Value doc = {{"ints", _ints}, {"strings", _strings}};
     try {
-        AtomicFile::write(_file, doc.dump(1));
+        // Invalid UTF-8 is replaced, not thrown on: one bad text must not stop every later save.
+        AtomicFile::write(_file, Json::Dump(doc, 1));
         _dirty = false;
     } catch (const std::exception& e) {
         Log::error(std::string("preference store not saved: ") + e.what());

@@ -1,6 +1,7 @@
 #include "engine/Resources.h"
 
 #include "engine/AtomicFile.h"
+#include "engine/Log.h"
 
 namespace Engine {
 
@@ -30,13 +31,24 @@ const std::filesystem::path& Resources::root() {
     return rootPath();
 }
 
-std::optional<std::string> Resources::loadText(const std::string& path) {
+std::optional<std::filesystem::path> Resources::find(const std::string& path) {
     if (path.empty() || !staysInside(path)) return std::nullopt;
     for (const char* ext : {"", ".json", ".txt"}) {
         auto file = rootPath() / (path + ext);
-        if (std::filesystem::is_regular_file(file)) return AtomicFile::read(file);
+        if (std::filesystem::is_regular_file(file)) return file;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> Resources::loadText(const std::string& path) {
+    const auto file = find(path);
+    if (!file) return std::nullopt;
+    try {
+        return AtomicFile::read(*file);
+    } catch (const AtomicFile::Unreadable& e) {
+        Log::error(std::string("resource ") + e.what());
+        return std::nullopt;
+    }
 }
 
 } // namespace Engine

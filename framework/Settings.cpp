@@ -3,21 +3,48 @@
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "framework/SettingError.h"
 
-#include <stdexcept>
+#include <map>
+#include <optional>
+#include <vector>
 
 namespace Framework {
 
 namespace {
 bool loaded = false;
 
-void merge(Engine::Json::Value& into, const std::string& text, const std::string& source) {
+struct Store {
+    Engine::Json::Value values = Engine::Json::Value::object();
+    std::map<std::string, std::string> sources; // the file each value came from
+    std::vector<std::string> files;             // every file read, in order
+};
+
+Store& store() {
+    static Store settings;
+    return settings;
+}
+
+void merge(const std::string& text, const std::string& source) {
+    auto& settings = store();
+    settings.files.push_back(source);
     try {
         auto doc = Engine::Json::Parse(text);
         if (!doc.is_object()) throw std::runtime_error("not a JSON object");
-        into.update(doc);
+        for (const auto& [key, value] : doc.items())
+            settings.sources[key] = source;
+        settings.values.update(doc);
     } catch (const std::exception& e) {
-        Engine::Log::error("settings " + source + " ignored: " + e.what());
+        Engine::Log::error("settings " + source + " ignored: " + Engine::Log::excerpt(e.what(), 160));
+    }
+}
+
+std::optional<std::string> readOverride(const std::filesystem::path& file) {
+    try {
+        return Engine::AtomicFile::read(file);
+    } catch (const Engine::AtomicFile::Unreadable& e) {
+        Engine::Log::error(std::string("settings ") + e.what());
+        return std::nullopt;
     }
 }
 
@@ -29,45 +56,54 @@ template <typename Value, typename Read> Value readOr(const Value& fallback, Rea
         return fallback;
     }
 }
-
-Engine::Json::Value& store() {
-    static Engine::Json::Value settings = Engine::Json::Value::object();
-    return settings;
-}
 } // namespace
 
 Engine::Json::Value& Settings::values() {
     if (!loaded) Load();
-    return store();
+    return store().values;
 }
 
 void Settings::Load(const std::filesystem::path& overrideFile) {
     loaded = true;
-    auto& settings = store();
-    settings = Engine::Json::Value::object();
-    if (auto text = Engine::Resources::loadText("Config/Settings"))
-        merge(settings, *text, "Config/Settings");
+    store() = Store{};
+    const char* resource = "Config/Settings";
+    const auto resourceFile = Engine::Resources::find(resource);
+    const std::string resourceName = resourceFile ? resourceFile->string() : resource;
+    if (auto text = Engine::Resources::loadText(resource))
+        merge(*text, resourceName);
     else
-        Engine::Log::error("settings resource Config/Settings is missing");
+        Engine::Log::error("settings resource " + resourceName + " is missing");
     if (overrideFile.empty()) return;
-    if (auto text = Engine::AtomicFile::read(overrideFile))
-        merge(settings, *text, overrideFile.string());
+    if (auto text = readOverride(overrideFile))
+        merge(*text, overrideFile.string());
     else
         Engine::Log::error("settings file " + overrideFile.string() + " cannot be read");
 }
 
 void Settings::Set(const std::string& key, const Engine::Json::Value& value) {
     values()[key] = value;
+    store().sources[key] = "a value set while running";
 }
 
 bool Settings::Has(const std::string& key) {
     return values().contains(key);
 }
 
+std::string Settings::SourceOf(const std::string& key) {
+    values();
+    const auto& settings = store();
+    if (auto it = settings.sources.find(key); it != settings.sources.end()) return it->second;
+    std::string files;
+    for (const auto& file : settings.files)
+        files += (files.empty() ? "" : " and ") + file;
+    return files.empty() ? "no settings file" : files;
+}
+
 const Engine::Json::Value& Settings::require(const std::string& key) {
     auto& settings = values();
     auto it = settings.find(key);
-    if (it == settings.end()) throw std::invalid_argument("unknown setting: " + key);
+    if (it == settings.end())
+        throw SettingError("unknown setting: " + key + " (not in " + SourceOf(key) + ")");
     return *it;
 }
 
@@ -78,14 +114,25 @@ std::string Settings::GetString(const std::string& key) {
 
 bool Settings::GetBool(const std::string& key) {
     const auto& value = require(key);
-    if (!value.is_boolean()) throw std::invalid_argument("setting " + key + " is not true or false");
+    if (!value.is_boolean()) throw SettingError("setting " + key + " is not true or false");
     return value.get<bool>();
 }
 
 double Settings::GetNumber(const std::string& key) {
     const auto& value = require(key);
-    if (!value.is_number()) throw std::invalid_argument("setting " + key + " is not a number");
+    if (!value.is_number()) throw SettingError("setting " + key + " is not a number");
     return value.get<double>();
+}
+
+void Settings::RequireText(const std::string& key, size_t bytes) {
+    const std::string rule = " must be a text of " + std::to_string(bytes) + " ASCII characters";
+    if (!Has(key))
+        throw SettingError("setting \"" + key + "\" is missing from " + SourceOf(key) + ";" + rule);
+    const auto& value = require(key);
+    const std::string where = "setting \"" + key + "\" in " + SourceOf(key);
+    if (!value.is_string()) throw SettingError(where + rule + ", not " + value.type_name());
+    const size_t length = value.get_ref<const std::string&>().size();
+    if (length != bytes) throw SettingError(where + rule + "; it has " + std::to_string(length));
 }
 
 std::string Settings::GetStringOr(const std::string& key, const std::string& fallback) {

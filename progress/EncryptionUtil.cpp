@@ -26,9 +26,8 @@ std::string EncryptionUtil::KEY() {
 }
 
 Bytes EncryptionUtil::KEY_BYTES() {
+    Framework::Settings::RequireText("EncryptionKey", AesCryptography::KeySize / 8);
     const std::string key = KEY();
-    if (key.size() != AesCryptography::KeySize / 8)
-        throw std::invalid_argument("the EncryptionKey setting must be 32 bytes long");
     return Bytes(key.begin(), key.end());
 }
 

@@ -12,7 +12,7 @@ namespace Progress {
 class EncryptionUtil {
 public:
     static std::string KEY();
-    // The key text's UTF-8 bytes; std::invalid_argument unless they are 32 bytes.
+    // The key text's UTF-8 bytes; Framework::SettingError unless the setting is a text of 32 bytes.
     static Bytes KEY_BYTES();
 
     // std::invalid_argument naming "plainText" for an empty text.

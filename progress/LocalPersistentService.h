@@ -2,6 +2,7 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
+#include "framework/SettingError.h"
 #include "progress/EncryptionUtil.h"
 #include "progress/ILocalPersistentService.h"
 #include "progress/JsonService.h"
@@ -14,8 +15,10 @@
 namespace Progress {
 
 // A record kept as its compact JSON text, encrypted or not, in one file. The file is replaced
-// whole and atomically, so a write cut short leaves the previous file. A file that cannot be
-// read back is kept aside (".corrupt"), logged, and replaced by a default record.
+// whole and atomically, so a write cut short leaves the previous file. A file whose content
+// cannot be decoded is kept aside (".corrupt", numbered), logged, and replaced by a default
+// record. A file that exists but cannot be read at all is logged and never written: the
+// record lives in memory for the run. A bad key setting is raised, never taken for damage.
 template <typename T> class LocalPersistentService : public ILocalPersistentService<T> {
 public:
     explicit LocalPersistentService(std::filesystem::path fullPath, bool useEncrypt = true)
@@ -26,34 +29,48 @@ public:
 
     void Load() override {
         if (_obj) return;
-        if (!std::filesystem::exists(_fullPath)) {
+        std::optional<std::string> content;
+        try {
+            content = Engine::AtomicFile::read(_fullPath);
+        } catch (const Engine::AtomicFile::Unreadable& e) {
+            Engine::Log::error(std::string("stored file ") + e.what() +
+                               "; playing on with defaults in memory, the file is left as it is");
+            _writable = false;
+            Renew();
+            return;
+        }
+        if (!content) {
             Renew();
             return;
         }
         try {
-            auto content = Engine::AtomicFile::read(_fullPath);
-            if (!content) throw std::runtime_error("the file cannot be opened");
             _obj = Decode(*content, _useEncrypt);
+        } catch (const Framework::SettingError&) {
+            throw;
         } catch (const std::exception& e) {
-            Engine::Log::error("stored file " + _fullPath.string() + " cannot be read (" + e.what() +
-                               "); kept aside as .corrupt, starting from defaults");
-            Engine::AtomicFile::keepAside(_fullPath);
+            const auto aside = Engine::AtomicFile::keepAside(_fullPath);
+            Engine::Log::error("stored file " + _fullPath.string() + " cannot be decoded (" +
+                               Engine::Log::excerpt(e.what(), 160) + "); " +
+                               (aside ? "kept aside as " + aside->string() + ", " : "") +
+                               "starting from defaults");
+            // Without a copy aside the damaged file is the only one: never write over it.
+            _writable = aside.has_value();
             Renew();
         }
     }
 
-    // Throws the file's I/O error; the held record is unchanged by a failed write.
+    // Throws the file's I/O error; the held record is unchanged by a failed write. Writes
+    // nothing over a file that could not be read.
     void Save() override {
+        if (!_writable) return;
         const std::string json = ToRaw();
         Engine::AtomicFile::write(_fullPath, _useEncrypt ? EncryptionUtil::Encrypt(json) : json);
     }
 
-    // A fresh default record. When it cannot be written the game still plays on it: the
-    // failure is logged and the next save tries again.
+    // A fresh default record, saved. When it cannot be written the game still plays on it:
+    // the failure is logged and the next save tries again.
     void Renew() override {
-        T fresh{};
-        if (OnInitDefaultValue) OnInitDefaultValue(fresh);
-        _obj = std::move(fresh);
+        _obj = fresh();
         try {
             Save();
         } catch (const std::exception& e) {
@@ -83,9 +100,16 @@ public:
     }
 
 private:
+    T fresh() const {
+        T record{};
+        if (OnInitDefaultValue) OnInitDefaultValue(record);
+        return record;
+    }
+
     std::optional<T> _obj;
     std::filesystem::path _fullPath;
     bool _useEncrypt;
+    bool _writable = true;
 };
 
 } // namespace Progress

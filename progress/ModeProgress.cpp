@@ -14,8 +14,8 @@ std::string levelKey(const char* key, int level) {
 } // namespace
 
 int ModeProgress::GetUnlockedMaxStage(int level) const {
-    return GuardedPrefs::GetInt(levelKey(_unlockedMaxStageKey, level),
-                                C::GameConfig::InitialUnlockedMaxStage);
+    return GuardedPrefs::GetInt(levelKey(_unlockedMaxStageKey, level), C::GameConfig::InitialUnlockedMaxStage,
+                                C::GameConfig::InitialUnlockedMaxStage, C::GameConfig::MaxStage);
 }
 
 void ModeProgress::SetUnlockedMaxStage(int level, int value) const {
@@ -31,7 +31,7 @@ void ModeProgress::SetStageCompleteState(int level, const std::vector<bool>& val
 }
 
 int ModeProgress::GetStageCompleteCount(int level) const {
-    return GuardedPrefs::GetInt(levelKey(_completeCountKey, level), 0);
+    return GuardedPrefs::GetInt(levelKey(_completeCountKey, level), 0, 0, C::GameConfig::MaxStage);
 }
 
 void ModeProgress::SetStageCompleteCount(int level, int value) const {
@@ -43,7 +43,8 @@ void ModeProgress::SetStageCompleteCount(int level, int value) const {
 }
 
 int ModeProgress::StageCompleteCountSummary() const {
-    return GuardedPrefs::GetInt(_completeCountSummaryKey, 0);
+    return GuardedPrefs::GetInt(_completeCountSummaryKey, 0, 0,
+                                C::GameConfig::LevelCount * C::GameConfig::MaxStage);
 }
 
 void ModeProgress::SetStageCompleteCountSummary(int value) const {

@@ -4,6 +4,9 @@
 #include "progress/GameConfig.h"
 #include "progress/GuardedPrefs.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace Progress {
 
 using C::PlayerPref;
@@ -16,21 +19,23 @@ void PreferenceHelper::SetEnableSound(bool value) {
 }
 
 StageMode PreferenceHelper::LastPlayMode() {
-    return static_cast<StageMode>(GuardedPrefs::GetInt(PlayerPref::KeyLastPlayMode, 0));
+    return static_cast<StageMode>(GuardedPrefs::GetInt(PlayerPref::KeyLastPlayMode, 0,
+                                                       static_cast<int>(StageMode::Beginner),
+                                                       static_cast<int>(StageMode::Master)));
 }
 void PreferenceHelper::SetLastPlayMode(StageMode value) {
     CryptPrefs::SetInt(PlayerPref::KeyLastPlayMode, static_cast<int>(value));
 }
 
 int PreferenceHelper::LastLevel() {
-    return GuardedPrefs::GetInt(PlayerPref::KeyLastLevel, 1);
+    return GuardedPrefs::GetInt(PlayerPref::KeyLastLevel, 1, 1, C::GameConfig::LevelCount);
 }
 void PreferenceHelper::SetLastLevel(int value) {
     CryptPrefs::SetInt(PlayerPref::KeyLastLevel, value);
 }
 
 int PreferenceHelper::LastStageNumber() {
-    return GuardedPrefs::GetInt(PlayerPref::KeyLastStageNumber, 1);
+    return GuardedPrefs::GetInt(PlayerPref::KeyLastStageNumber, 1, 1, C::GameConfig::MaxStage);
 }
 void PreferenceHelper::SetLastStageNumber(int value) {
     CryptPrefs::SetInt(PlayerPref::KeyLastStageNumber, value);
@@ -42,11 +47,13 @@ int PreferenceHelper::StageCompleteCountOfAll() {
 }
 
 int PreferenceHelper::HintCount() {
-    return GuardedPrefs::GetInt(PlayerPref::HintCount, C::GameConfig::InitialHint);
+    return GuardedPrefs::GetInt(PlayerPref::HintCount, C::GameConfig::InitialHint, 0);
 }
 
 int PreferenceHelper::AddHint(int amount) {
-    const int count = HintCount() + amount;
+    // Saturates rather than wrapping around on a count that is already huge.
+    const int count = static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(HintCount()) + amount, INT_MIN, INT_MAX));
     saveHint(count);
     return count;
 }

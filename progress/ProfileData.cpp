@@ -1,6 +1,7 @@
 #include "progress/ProfileData.h"
 
 #include "engine/Json.h"
+#include "engine/Log.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -24,6 +25,12 @@ void readField(const Engine::Json::Ordered& json, const char* name, std::int32_t
         fits = it->get<std::int64_t>() >= INT32_MIN && it->get<std::int64_t>() <= INT32_MAX;
     if (!fits) throw std::invalid_argument(std::string("profile field ") + name + " is not a 32-bit integer");
     field = it->get<std::int32_t>();
+    // Counts are never negative; a damaged one is read as 0 rather than breaking what counts on it.
+    if (field < 0) {
+        Engine::Log::error(std::string("profile field ") + name + " holds " + std::to_string(field) +
+                           ", outside its range; read as 0");
+        field = 0;
+    }
 }
 } // namespace
 

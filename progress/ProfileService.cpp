@@ -3,6 +3,8 @@
 #include "engine/Node.h"
 #include "progress/FilePaths.h"
 
+#include <climits>
+
 namespace Progress {
 
 ProfileService::ProfileService() {
@@ -71,7 +73,7 @@ void ProfileService::PassTutorial() {
 }
 
 void ProfileService::IncreaseStartGameCount() {
-    ++data().StartGameCount;
+    if (data().StartGameCount < INT_MAX) ++data().StartGameCount;
     save();
 }
 

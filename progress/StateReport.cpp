@@ -48,7 +48,7 @@ Engine::Json::Ordered StateReport::ToJson(const std::filesystem::path& storeFile
     Engine::Json::Ordered report;
     {
         ErrorCapture capture(errors);
-        Engine::Preferences::instance().open(storeFile);
+        Engine::Preferences::instance().open(storeFile, Engine::Preferences::Access::ReadOnly);
         report["preferences"] = preferences();
         report["modes"] = modes();
         report["profile"] = profile();
@@ -93,14 +93,12 @@ Engine::Json::Ordered StateReport::modes() {
 Engine::Json::Ordered StateReport::profile() {
     const auto file = C::FilePaths::Profile();
     ProfileData data;
-    if (std::filesystem::exists(file)) {
-        try {
-            auto content = Engine::AtomicFile::read(file);
-            if (!content) throw std::runtime_error("the file cannot be opened");
+    try {
+        if (auto content = Engine::AtomicFile::read(file))
             data = LocalPersistentService<ProfileData>::Decode(*content, true);
-        } catch (const std::exception& e) {
-            Engine::Log::error("profile file " + file.string() + " cannot be read (" + e.what() + ")");
-        }
+    } catch (const std::exception& e) {
+        Engine::Log::error("profile file " + file.string() + " cannot be read (" +
+                           Engine::Log::excerpt(e.what(), 160) + ")");
     }
     return data;
 }

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <system_error>
 
 namespace Sdk {
 
@@ -28,13 +27,14 @@ public:
     // stand-in in the log.
     template <typename Record, typename Reader>
     static Loaded<Record> Load(const std::filesystem::path& file, const std::string& owner, Reader read) {
-        std::error_code ec;
-        if (!std::filesystem::exists(file, ec)) return {};
-        const auto text = Engine::AtomicFile::read(file);
-        if (!text) {
-            Engine::Log::error(owner + ": cannot read " + file.string() + "; it is left as it is");
+        std::optional<std::string> text;
+        try {
+            text = Engine::AtomicFile::read(file);
+        } catch (const Engine::AtomicFile::Unreadable& e) {
+            Engine::Log::error(owner + ": " + e.what() + "; it is left as it is");
             return {Status::Unreadable, std::nullopt};
         }
+        if (!text) return {};
         std::optional<Record> record;
         try {
             record = read(Engine::Json::Parse(*text));

@@ -22,12 +22,15 @@ bool isInt32(const Json& entry) {
 
 std::vector<std::int32_t> readRow(const Json& row, const std::string& source, size_t index) {
     if (!row.is_array()) throw StageLoadError(source, "row " + std::to_string(index) + " is not an array");
+    if (row.size() > StageFile::MaxSide)
+        throw StageLoadError(source, "row " + std::to_string(index) + " has more than " +
+                                         std::to_string(StageFile::MaxSide) + " entries");
     std::vector<std::int32_t> values;
     values.reserve(row.size());
     for (const Json& entry : row) {
         if (!isInt32(entry))
-            throw StageLoadError(source, "row " + std::to_string(index) + " holds " + entry.dump() +
-                                             ", not a 32-bit integer");
+            throw StageLoadError(source, "row " + std::to_string(index) + " holds " +
+                                             Engine::Json::Excerpt(entry) + ", not a 32-bit integer");
         values.push_back(entry.get<std::int32_t>());
     }
     return values;
@@ -35,6 +38,7 @@ std::vector<std::int32_t> readRow(const Json& row, const std::string& source, si
 } // namespace
 
 Stage::Rows StageFile::ReadRows(std::string_view text, const std::string& source) {
+    CheckSize(text.size(), source);
     Json document;
     try {
         document = Engine::Json::Parse(text);
@@ -42,6 +46,8 @@ Stage::Rows StageFile::ReadRows(std::string_view text, const std::string& source
         throw StageLoadError(source, "not JSON", e.what());
     }
     if (!document.is_array()) throw StageLoadError(source, "not an array of rows");
+    if (document.size() > MaxSide)
+        throw StageLoadError(source, "more than " + std::to_string(MaxSide) + " rows");
     Stage::Rows rows;
     rows.reserve(document.size());
     // Rows are named as a person counts them in the file: from 1, top first.
@@ -50,6 +56,11 @@ Stage::Rows StageFile::ReadRows(std::string_view text, const std::string& source
     // The file lists rows top first; row 0 is the bottom of the grid.
     std::reverse(rows.begin(), rows.end());
     return rows;
+}
+
+void StageFile::CheckSize(std::uintmax_t bytes, const std::string& source) {
+    if (bytes > MaxBytes)
+        throw StageLoadError(source, "larger than " + std::to_string(MaxBytes >> 10) + " KB");
 }
 
 Stage StageFile::Read(std::string_view text, const std::string& source) {

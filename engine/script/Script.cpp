@@ -99,14 +99,14 @@ ScriptCommand parseLine(const std::string& text, int line) {
         break;
     case Argument::Seconds:
         expect(1, "a number of seconds");
-        if (!number(args[0], a) || a < 0)
-            throw ScriptError(line, text, "seconds must be a number of 0 or more");
+        if (!number(args[0], a) || a < 0 || a > ScriptCommand::MaxSeconds)
+            throw ScriptError(line, text, "seconds must be a number from 0 to 86400 (a day)");
         command.seconds = a;
         break;
     case Argument::Frames:
         expect(1, "a number of frames");
-        if (!number(args[0], a) || a < 0 || a != std::floor(a) || a > 1e7)
-            throw ScriptError(line, text, "frames must be a whole number of 0 or more");
+        if (!number(args[0], a) || a < 0 || a != std::floor(a) || a > ScriptCommand::MaxFrames)
+            throw ScriptError(line, text, "frames must be a whole number from 0 to 10000000");
         command.frames = int(a);
         break;
     case Argument::Path:

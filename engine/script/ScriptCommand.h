@@ -11,6 +11,11 @@ namespace Engine {
 // command runs: a shown button by its layout name, or "cell:N", the grid cell numbered N in
 // the stage's solution.
 struct ScriptCommand {
+    // The longest run one line may ask for: its frame count fits an int at any frame rate
+    // the program uses, and a day is more than any script needs.
+    static constexpr int MaxFrames = 10'000'000;
+    static constexpr double MaxSeconds = 24 * 60 * 60;
+
     enum class Kind {
         Tap,
         Down,

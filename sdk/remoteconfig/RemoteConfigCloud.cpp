@@ -47,6 +47,16 @@ std::optional<std::map<std::string, ConfigValue>> valuesOf(const Engine::Json::V
     return values;
 }
 
+// Milliseconds since 1970 that the clock can hold (its ticks are finer: it ends in 2262). Any
+// other time is damage, not a date: converting it would overflow.
+bool holdsTime(const Engine::Json::Value& milliseconds) {
+    constexpr auto latest =
+        std::chrono::duration_cast<std::chrono::milliseconds>(TimePoint::duration::max()).count();
+    if (milliseconds.is_number_unsigned()) return milliseconds.get<std::uint64_t>() <= std::uint64_t(latest);
+    return milliseconds.is_number_integer() && milliseconds.get<long long>() >= 0 &&
+           milliseconds.get<long long>() <= latest;
+}
+
 long long millisecondsOf(TimePoint time) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
 }
@@ -165,15 +175,17 @@ bool RemoteConfigCloud::cacheServes(std::chrono::seconds cacheExpiration) const 
 
 std::optional<RemoteConfigCloud::Fetched> RemoteConfigCloud::download() const {
     if (_options.source.empty()) return Fetched{Engine::Json::Value::object(), {}};
-    const auto text = Engine::AtomicFile::read(_options.source);
-    if (!text) {
-        logError("cannot read " + _options.source.string());
-        return std::nullopt;
-    }
     try {
+        const auto text = Engine::AtomicFile::read(_options.source);
+        if (!text) {
+            logError("cannot read " + _options.source.string() + ": there is no such file");
+            return std::nullopt;
+        }
         auto document = Engine::Json::Parse(*text);
         if (auto values = valuesOf(document)) return Fetched{std::move(document), std::move(*values)};
         logError(_options.source.string() + " is not a JSON object of key/values");
+    } catch (const Engine::AtomicFile::Unreadable& e) {
+        logError(e.what());
     } catch (const Engine::Json::Error& e) {
         logError(_options.source.string() + " is not a JSON object of key/values: " + e.what());
     }
@@ -190,12 +202,9 @@ void RemoteConfigCloud::loadCache() {
 std::optional<RemoteConfigCloud::Cache> RemoteConfigCloud::readCache(const Engine::Json::Value& document) {
     const auto source = document.find("source"), time = document.find("fetched_at"),
                values = document.find("values");
-    // Milliseconds from 1970 to 3000: any later would not fit the clock.
-    constexpr long long latest = 32'503'680'000'000;
     if (!document.is_object() || source == document.end() || !source->is_string() || time == document.end() ||
-        !time->is_number_integer() || values == document.end())
+        !holdsTime(*time) || values == document.end())
         return std::nullopt;
-    if (const auto ms = time->get<long long>(); ms < 0 || ms > latest) return std::nullopt;
     auto read = valuesOf(*values);
     if (!read) return std::nullopt;
     return Cache{TimePoint(std::chrono::milliseconds(time->get<long long>())),

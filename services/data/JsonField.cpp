@@ -1,5 +1,7 @@
 #include "services/data/JsonField.h"
 
+#include "engine/Log.h"
+
 #include <algorithm>
 #include <cctype>
 #include <climits>
@@ -120,7 +122,8 @@ std::pair<int, int> JsonField::HourMinute(const Engine::Json::Value& object, con
     const int hour = shaped ? (text[0] - '0') * 10 + (text[1] - '0') : -1;
     const int minute = shaped ? (text[3] - '0') * 10 + (text[4] - '0') : -1;
     if (!shaped || hour > 23 || minute > 59)
-        throw std::invalid_argument("\"" + key + "\" is \"" + text + "\", not a time of the form HH:mm");
+        throw std::invalid_argument("\"" + key + "\" is \"" + Engine::Log::excerpt(text, 40) +
+                                    "\", not a time of the form HH:mm");
     return {hour, minute};
 }
 

@@ -66,8 +66,8 @@ std::string swipe(const Shape& shape, bool toNextPage) {
     return out.str();
 }
 
-// A player who has finished the first nine stages of Beginner level 1: the next is stage 10,
-// after which the rating question comes.
+// A player who has finished the first nine stages of Beginner level 1 (in a small window: only
+// the progress matters): the next is stage 10, after which the rating question comes.
 std::string nineStagesDone() {
     std::string script = "frames 60\ntap PlayBt\nwait 2.5\n";
     for (int n = 1; n <= 9; ++n)
@@ -95,13 +95,19 @@ private:
 std::string tour(const Shape& shape, Visit& visit) {
     const std::string opening = "frames 7\n";
     std::string s = "frames 75\n" + visit("home");
+    s += "tap LeaderboardBt\nframes 10\n" + visit("leaderboard") + "tap LeaderboardCloseBt\nwait 0.5\n";
     s += "tap ShopBt\n" + opening + visit("shop-opening") + "wait 1\n" + visit("shop");
-    // Entering the game after enough played stages waits for an interstitial first.
-    s += "tap CloseBt\nwait 0.8\ntap PlayBt\nwait 5\n" + visit("game-stage-10");
+    // Entering the game after enough played stages shows an interstitial; a free hint plays a
+    // rewarded video, and its reward is told by the info dialog.
+    s += "tap CloseBt\nwait 0.8\ntap PlayBt\nwait 4.5\n" + visit("interstitial");
+    s += "tap TestAdCloseBt\nwait 1\n" + visit("game-stage-10");
+    s += "tap FreehintBt\nwait 1\n" + visit("rewarded-video");
+    s += "wait 4.5\ntap TestAdCloseBt\nwait 1.2\n" + visit("info") + "tap OKButton\nwait 0.8\n";
     s += "tap PauseBt\n" + opening + visit("pause-opening") + "wait 1\n" + visit("pause");
     s += "tap ResumeBt\nwait 0.8\n" + solve("Beginner_1_10") + "wait 2\n" + visit("yesno-opening");
     s += "wait 1.5\n" + visit("yesno");
     s += "tap NoButton\nwait 1\n" + visit("level-complete");
+    s += "tap ShareBt\nframes 10\n" + visit("link-copied");
     s += "tap ContinueBt\nwait 2\ntap PauseBt\nwait 1\ntap SelectLevelBt\nwait 2\n" + visit("level-select");
     s += swipe(shape, true) + visit("level-select-locked");
     s += swipe(shape, false) + "tap LevelPanel1\n" + opening + visit("stage-numbers-opening");
@@ -157,11 +163,15 @@ std::vector<std::string> besideTheGrid(const json& state) {
         Box box;
         bool ownsItsPlace; // a button, or a caption of its own (not the label of a button)
     };
+    // The game screen's own layers: an advert over it (a layer of the overlay) covers the grid
+    // on purpose.
+    const auto ofTheScreen = [](const json& item) { return item["layer"].get<int>() < 10; };
     std::vector<Part> hud;
     for (const json& button : state["buttons"])
-        hud.push_back({describe(button), Box(button["rect"]), true});
+        if (ofTheScreen(button)) hud.push_back({describe(button), Box(button["rect"]), true});
     for (const json& text : state["texts"])
-        if (text.contains("ink")) hud.push_back({describe(text), Box(text["ink"]), !text.contains("panel")});
+        if (text.contains("ink") && ofTheScreen(text))
+            hud.push_back({describe(text), Box(text["ink"]), !text.contains("panel")});
     std::vector<float> besideCentres;
     size_t placed = 0;
     for (const Part& part : hud) {
@@ -170,7 +180,8 @@ std::vector<std::string> besideTheGrid(const json& state) {
             if (part.box.overlaps(Box(cell["rect"]))) found.push_back(part.name + " lies over a cell");
         if (!part.ownsItsPlace) continue;
         ++placed;
-        if (part.box.x1 <= frame.x0 || part.box.x0 >= frame.x1)
+        const bool level = part.box.y0 < frame.y1 && frame.y0 < part.box.y1;
+        if (level && (part.box.x1 <= frame.x0 || part.box.x0 >= frame.x1))
             besideCentres.push_back((part.box.x0 + part.box.x1) / 2);
     }
     if (!besideCentres.empty() && besideCentres.size() != placed)
@@ -223,6 +234,15 @@ std::vector<std::string> faults(const json& state, bool settled) {
                 found.push_back(describe(texts[i]) + " overlaps icon " + describe(icon));
     }
 
+    // A banner advert takes its strip: nothing of the screen or its dialogs lies under it.
+    for (const json& banner : state["buttons"]) {
+        if (banner["name"] != "TestBannerBt") continue;
+        const Box strip(banner["rect"]);
+        for (const char* list : {"buttons", "texts"})
+            for (const json& item : state[list])
+                if (item["layer"] < banner["layer"] && strip.overlaps(Box(item.value("ink", item["rect"]))))
+                    found.push_back(describe(item) + " lies under the banner");
+    }
     if (state.contains("grid") && state["dialogs"].empty()) {
         const std::vector<std::string> hud = besideTheGrid(state);
         found.insert(found.end(), hud.begin(), hud.end());
@@ -250,14 +270,19 @@ std::string where(const json& state) {
 
 const std::map<std::string, std::string> Expected = {
     {"home", "Home"},
+    {"leaderboard", "Home"},
     {"shop-opening", "Home+Shop"},
     {"shop", "Home+Shop"},
+    {"interstitial", "Game"},
     {"game-stage-10", "Game"},
+    {"rewarded-video", "Game"},
+    {"info", "Game+Info"},
     {"pause-opening", "Game+Pause"},
     {"pause", "Game+Pause"},
     {"yesno-opening", "Game+LevelComplete+YesNo"},
     {"yesno", "Game+LevelComplete+YesNo"},
     {"level-complete", "Game+LevelComplete"},
+    {"link-copied", "Game+LevelComplete"},
     {"level-select", "LevelSelect"},
     {"level-select-locked", "LevelSelect"},
     {"stage-numbers-opening", "LevelSelect+StageNumberSelect"},
@@ -266,8 +291,8 @@ const std::map<std::string, std::string> Expected = {
     {"game-6x8", "Game"},
 };
 
-// Settings under which no ad network fills: the tour is the game's screens, with no test ad
-// coming over them on the way.
+// Settings under which no ad network fills: the player of the preparation run sees no advert
+// on the way to stage 10 (the tour itself runs with the shipped settings, adverts and all).
 std::string withoutAds(const ProgramRun& run) {
     const auto file = run.file("no-ads.json");
     std::ofstream(file) << R"({"AdmobFill": "never", "ApplovinFill": "never"})";
@@ -276,7 +301,7 @@ std::string withoutAds(const ProgramRun& run) {
 
 TEST(Layout, EveryScreenAndDialogIsCleanOnEveryWindowShape) {
     ProgramRun prepared("layout-prepare");
-    ASSERT_EQ(prepared.run(nineStagesDone(), "--window 360x640" + withoutAds(prepared)), 0)
+    ASSERT_EQ(prepared.run(nineStagesDone(), "--window 180x320" + withoutAds(prepared)), 0)
         << prepared.errors();
 
     struct Run {
@@ -300,8 +325,8 @@ TEST(Layout, EveryScreenAndDialogIsCleanOnEveryWindowShape) {
                               std::filesystem::copy_options::recursive);
         run.visit = std::make_unique<Visit>(run.folder);
         const std::string script = tour(shape, *run.visit);
-        const std::string window = "--window " + std::to_string(shape.width) + "x" +
-                                   std::to_string(shape.height) + withoutAds(*run.program);
+        const std::string window =
+            "--window " + std::to_string(shape.width) + "x" + std::to_string(shape.height);
         ProgramRun* program = run.program.get();
         run.exit = std::async(std::launch::async,
                               [program, script, window] { return program->run(script, window); });

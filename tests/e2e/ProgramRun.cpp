@@ -105,10 +105,20 @@ void ProgramRun::signal(int number) const {
     if (_pid > 0) ::kill(_pid, number);
 }
 
+std::string ProgramRun::commandLine(const std::string& args, const std::string& redirect) const {
+    return "cd '" + _folder.string() + "' && '" + ZORVANTA_BINARY + "' " + args + " " + redirect;
+}
+
+int ProgramRun::runWith(const std::string& args) {
+    const int status = std::system(commandLine(args, "> out.txt 2> err.txt").c_str());
+    _printed = readFile(_folder / "out.txt");
+    _errors = readFile(_folder / "err.txt");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 std::string ProgramRun::output(const std::string& command) const {
-    const std::string line = "cd '" + _folder.string() + "' && '" + ZORVANTA_BINARY + "' " + command +
-                             " --data-dir data > command.txt 2>/dev/null";
-    if (std::system(line.c_str()) != 0) return "(" + command + " failed)";
+    if (std::system(commandLine(command + " --data-dir data", "> command.txt 2>/dev/null").c_str()) != 0)
+        return "(" + command + " failed)";
     return readFile(_folder / "command.txt");
 }
 

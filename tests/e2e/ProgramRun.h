@@ -28,6 +28,9 @@ public:
     // Whether the file appeared within the time limit.
     bool waitForFile(const std::string& name) const;
     void signal(int number) const;
+    // Runs the program with these arguments alone (no script, nothing added) and returns its
+    // exit code; its output is kept.
+    int runWith(const std::string& args);
     const std::string& errors() const { return _errors; }
     // What the run printed on its standard output.
     const std::string& printed() const { return _printed; }
@@ -47,6 +50,8 @@ public:
     static std::string centre(const Engine::Json::Value& rect);
 
 private:
+    std::string commandLine(const std::string& args, const std::string& redirect) const;
+
     std::filesystem::path _folder;
     std::string _errors;
     std::string _printed;

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <unistd.h>
 
 using namespace Engine;
 
@@ -55,14 +59,105 @@ TEST_F(StorageTest, ACrashBetweenWriteAndRenameLeavesTheOldStore) {
     EXPECT_EQ(again.getInt("hints"), 1);
 }
 
-TEST_F(StorageTest, AnUnreadableStoreIsKeptAsideAndReadAsEmpty) {
-    std::ofstream(file) << "not json";
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_F(StorageTest, AFileThatIsNoStoreIsKeptAsideEveryTimeAndReadAsEmpty) {
+    // Two incidents: each damaged file gets a copy of its own, the first is never replaced.
+    const std::string damaged[] = {"not json", "[1, 2]", "{\"ints\": {\"a\": 1"};
+    for (const std::string& text : damaged) {
+        std::ofstream(file) << text;
+        Preferences store;
+        store.open(file);
+        EXPECT_FALSE(store.hasKey("a"));
+        store.setInt("hints", 1);
+        store.flush();
+    }
+    EXPECT_EQ(readFile(file.string() + ".corrupt"), damaged[0]);
+    EXPECT_EQ(readFile(file.string() + ".corrupt.2"), damaged[1]);
+    EXPECT_EQ(readFile(file.string() + ".corrupt.3"), damaged[2]);
+    ASSERT_EQ(logged.size(), 3u);
+    EXPECT_NE(logged[0].find("unreadable"), std::string::npos);
+    EXPECT_NE(logged[1].find(file.string() + ".corrupt.2"), std::string::npos) << logged[1];
+}
+
+TEST_F(StorageTest, EntriesThatCannotBeUsedAreLeftOutOneByOne) {
+    const std::string text = R"({"ints": {"hints": 12, "text": "seven", "huge": 3000000000, "half": 1.5,
+                                          "low": -2147483648},
+                                 "strings": {"name": "Ada", "number": 7, "list": [1]}})";
+    std::ofstream(file) << text;
     Preferences store;
     store.open(file);
-    EXPECT_FALSE(store.hasKey("hints"));
-    EXPECT_TRUE(std::filesystem::exists(file.string() + ".corrupt"));
-    ASSERT_FALSE(logged.empty());
-    EXPECT_NE(logged.front().find("unreadable"), std::string::npos);
+    EXPECT_EQ(store.ints(), (std::map<std::string, int>{{"hints", 12}, {"low", INT_MIN}}));
+    EXPECT_EQ(store.strings(), (std::map<std::string, std::string>{{"name", "Ada"}}));
+    ASSERT_EQ(logged.size(), 6u); // five entries by key, and where the file was kept
+    for (const char* key : {"\"text\"", "\"huge\"", "\"half\"", "\"number\"", "\"list\""}) {
+        const bool named = std::any_of(logged.begin(), logged.end(), [&](const std::string& line) {
+            return line.find(key) != std::string::npos;
+        });
+        EXPECT_TRUE(named) << key;
+    }
+    // The next flush drops those entries, so the file as it was is kept aside first.
+    store.setInt("hints", 13);
+    store.flush();
+    EXPECT_EQ(readFile(file.string() + ".corrupt"), text);
+    Preferences again;
+    again.open(file);
+    EXPECT_EQ(again.getInt("hints"), 13);
+    EXPECT_EQ(again.getString("name"), "Ada");
+}
+
+TEST_F(StorageTest, AStoreThatExistsButCannotBeReadIsNeverWrittenOver) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a folder in its place", [&] { std::filesystem::create_directories(file / "inside"); }},
+        {"no read permission",
+         [&] {
+             std::ofstream(file) << R"({"ints": {"hints": 52}, "strings": {}})";
+             std::filesystem::permissions(file, std::filesystem::perms::none);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        logged.clear();
+        c.make();
+        if (std::filesystem::is_regular_file(file) && ::geteuid() == 0) continue; // root reads anything
+        const auto before = std::filesystem::status(file).type();
+
+        Preferences store;
+        store.open(file);
+        EXPECT_FALSE(store.writable());
+        store.setInt("hints", 10);
+        store.flush();
+        EXPECT_EQ(store.getInt("hints"), 10) << "the game plays on with what is in memory";
+        EXPECT_EQ(std::filesystem::status(file).type(), before);
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".corrupt"));
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+        ASSERT_EQ(logged.size(), 1u);
+        EXPECT_NE(logged[0].find(file.string()), std::string::npos) << logged[0];
+        std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+    }
+}
+
+TEST_F(StorageTest, AReadOnlyStoreMovesCopiesAndWritesNothing) {
+    const std::string damaged[] = {"not json", R"({"ints": {"a": "b"}, "strings": {"c": "d"}})"};
+    for (const std::string& text : damaged) {
+        std::ofstream(file) << text;
+        Preferences store;
+        store.open(file, Preferences::Access::ReadOnly);
+        store.setInt("hints", 1);
+        store.flush();
+        EXPECT_EQ(readFile(file), text);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+    }
+    EXPECT_EQ(logged.size(), 2u) << "the damage is still reported";
 }
 
 TEST_F(StorageTest, ResourcesAreFoundWithoutExtensionAndStayInsideTheirFolder) {

@@ -128,6 +128,45 @@ TEST(StageFile, ReadsRowsBottomFirstWithHolesAndTheStartCell) {
     EXPECT_EQ(holes.ToRows(), (Core::Stage::Rows{{3, 2, 0}, {0, 1, 5}}));
 }
 
+TEST(StageFile, RefusesFilesBeyondItsBoundsWithShortMessages) {
+    std::string tooWide = "[[1";
+    for (int i = 2; i <= 65; ++i)
+        tooWide += "," + std::to_string(i);
+    tooWide += "]]";
+    std::string tooTall = "[[1]";
+    for (int i = 2; i <= 65; ++i)
+        tooTall += ",[0]";
+    tooTall += "]";
+    const std::string cases[] = {
+        "[[1, 2, 1e400]]",                                          // beyond a double
+        std::string(100000, '[') + std::string(100000, ']'),        // nesting
+        tooWide,                                                    //
+        tooTall,                                                    //
+        "[[1]" + std::string(Core::StageFile::MaxBytes, ' ') + "]", // size alone
+        "[[1, [" + std::string(3000, '7') + "]]]",                  // a long subtree in a row
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(0, 40));
+        try {
+            Core::StageFile::Read(text, "Levels/Test");
+            ADD_FAILURE() << "was read";
+        } catch (const Core::StageLoadError& e) {
+            EXPECT_EQ(e.resource(), "Levels/Test");
+            EXPECT_LT(std::string(e.what()).size(), 300u) << e.what();
+        }
+    }
+    // The largest stage a file may describe is still read.
+    std::string largest = "[";
+    for (int row = 0; row < 64; ++row) {
+        largest += row ? ",[" : "[";
+        for (int column = 0; column < 64; ++column)
+            largest += (column ? "," : "") + std::to_string(row == 0 && column == 0 ? 1 : 0);
+        largest += "]";
+    }
+    largest += "]";
+    EXPECT_EQ(Core::StageFile::Read(largest, "Levels/Test").Width(), 64);
+}
+
 TEST(StageFile, RefusesWhatCannotBePlayedNamingTheSource) {
     for (const char* text :
          {"", "[[1,2]", "{}", "[1,2]", "[[1,\"2\"]]", "[[1,2.5]]", "[[1,4294967296]]", "[]", "[[2,3]]"}) {

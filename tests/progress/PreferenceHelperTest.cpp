@@ -1,6 +1,10 @@
 #include "progress/PreferenceHelper.h"
 #include "progress/CryptPrefs.h"
+#include "progress/StageModeExtension.h"
 #include "tests/progress/StoreFixture.h"
+
+#include <climits>
+#include <functional>
 
 using Progress::CryptPrefs;
 using Progress::ModeProgress;
@@ -61,7 +65,7 @@ TEST_F(PreferenceHelperTest, HintsAreSpentAndEarned) {
     } cases[] = {
         {0, true, 0, false, 0},
         {1, true, 0, true, 0},
-        {-2, true, 0, false, -2},
+        {-2, true, 0, false, 0}, // a damaged negative count reads as none
         {10, false, 13, false, 13},
     };
     for (const auto& c : cases) {
@@ -106,4 +110,61 @@ TEST_F(PreferenceHelperTest, UndecodableEntriesReadAsDefaultAndAreLogged) {
     // The game goes on: the next write replaces the damaged entry.
     EXPECT_TRUE(PreferenceHelper::UseHint());
     EXPECT_EQ(PreferenceHelper::HintCount(), 9);
+}
+
+// A damaged store that still decrypts may hold any integer: each value is read within its
+// range (and the key named in the log) before anything counts with it.
+TEST_F(PreferenceHelperTest, StoredValuesAreHeldToTheirRanges) {
+    const struct {
+        const char* key;
+        int stored;
+        std::function<int()> read;
+        int expected;
+    } cases[] = {
+        {"HintCount", -7, PreferenceHelper::HintCount, 0},
+        {"HintCount", INT_MAX, PreferenceHelper::HintCount, INT_MAX},
+        {"KeyPrevPlayMode", 9, [] { return int(PreferenceHelper::LastPlayMode()); }, 3},
+        {"KeyPrevPlayMode", -1, [] { return int(PreferenceHelper::LastPlayMode()); }, 0},
+        {"KeyLastLevel", 0, PreferenceHelper::LastLevel, 1},
+        {"KeyLastLevel", INT_MAX, PreferenceHelper::LastLevel, 5},
+        {"KeyLastStageNumber", INT_MAX, PreferenceHelper::LastStageNumber, 100},
+        {"KeyUnlockedMaxStageExpert-2", INT_MIN,
+         [] { return PreferenceHelper::GetUnlockedMaxStageExpert(2); }, 3},
+        {"KeyUnlockedMaxStageExpert-2", 101, [] { return PreferenceHelper::GetUnlockedMaxStageExpert(2); },
+         100},
+        {"KeyStageCompleteCountMaster-5", -1, [] { return PreferenceHelper::GetStageCompleteCountMaster(5); },
+         0},
+        {"KeyStageCompleteCountMaster-5", INT_MAX,
+         [] { return PreferenceHelper::GetStageCompleteCountMaster(5); }, 100},
+        {"KeyStageCompleteCountSummaryBeginner", INT_MAX, PreferenceHelper::StageCompleteCountSummaryBeginner,
+         500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+        errors.clear();
+        CryptPrefs::SetInt(c.key, c.stored);
+        EXPECT_EQ(c.read(), c.expected);
+        if (c.stored == c.expected) continue;
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.key), std::string::npos) << errors[0];
+    }
+}
+
+TEST_F(PreferenceHelperTest, CountsAtTheirLimitsNeverOverflow) {
+    CryptPrefs::SetInt("KeyStageCompleteCountSummaryBeginner", INT_MAX);
+    CryptPrefs::SetInt("KeyStageCompleteCountSummaryExpert", 1);
+    EXPECT_EQ(PreferenceHelper::StageCompleteCountOfAll(), 501);
+
+    for (int level = 1; level <= 5; ++level)
+        CryptPrefs::SetInt(PreferenceHelper::GetLevelSuffixKey("KeyStageCompleteCountMaster", level),
+                           INT_MAX);
+    PreferenceHelper::SetStageCompleteCountMaster(1, 100);
+    EXPECT_EQ(PreferenceHelper::StageCompleteCountSummaryMaster(), 500);
+
+    CryptPrefs::SetInt("KeyStageCompleteCountExpert-2", INT_MAX);
+    Progress::StageModeExtension::UpdateCompleteStates(StageMode::Expert, 1, 1);
+    EXPECT_EQ(PreferenceHelper::StageCompleteCountSummaryExpert(), 101);
+
+    CryptPrefs::SetInt("HintCount", INT_MAX);
+    EXPECT_EQ(PreferenceHelper::AddHint(3), INT_MAX);
 }

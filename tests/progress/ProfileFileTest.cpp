@@ -1,3 +1,4 @@
+#include "framework/SettingError.h"
 #include "progress/Base64.h"
 #include "progress/EncryptionUtil.h"
 #include "progress/JsonService.h"
@@ -186,16 +187,19 @@ TEST_F(ProfileFileTest, UnreadableFilesAreKeptAsideAndReplacedByDefaults) {
         "%%% not base64 %%%",                            //
         EncryptionUtil::Encrypt("{\"CompleteStages\":"), // decrypts, but is not the record's JSON
     };
+    int incident = 0;
     for (const std::string& damaged : cases) {
         SCOPED_TRACE(damaged);
         errors.clear();
-        std::filesystem::remove(file.string() + ".corrupt");
         writeFile(file, damaged);
 
         LocalPersistentService<ProfileData> service(file);
         service.Load();
         EXPECT_EQ(service.Get(), ProfileData{});
-        EXPECT_EQ(readFile(file.string() + ".corrupt"), damaged);
+        // Every incident keeps its own copy; none replaces an earlier one.
+        const std::string aside =
+            file.string() + ".corrupt" + (++incident == 1 ? "" : "." + std::to_string(incident));
+        EXPECT_EQ(readFile(aside), damaged);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find(file.string()), std::string::npos);
 
@@ -204,6 +208,41 @@ TEST_F(ProfileFileTest, UnreadableFilesAreKeptAsideAndReplacedByDefaults) {
         EXPECT_EQ(next.Get(), ProfileData{});
         EXPECT_EQ(errors.size(), 1u) << "the replacement file reads cleanly";
     }
+}
+
+TEST_F(ProfileFileTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+    std::filesystem::create_directories(file / "inside"); // read fails even for root
+    LocalPersistentService<ProfileData> service(file);
+    service.Load();
+    EXPECT_EQ(service.Get(), ProfileData{});
+    service.Get().CompleteStages = 52;
+    EXPECT_NO_THROW(service.Save());
+    EXPECT_TRUE(std::filesystem::is_directory(file / "inside"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1)
+        << "nothing set aside or written";
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(file.string()), std::string::npos) << errors[0];
+}
+
+TEST_F(ProfileFileTest, ABadKeySettingIsRaisedAndTheFileStaysWhereItIs) {
+    writeFile(file, earlierFile);
+    for (const Engine::Json::Value& key :
+         {Engine::Json::Value(""), Engine::Json::Value::array(), Engine::Json::Value("short")}) {
+        SCOPED_TRACE(key.dump());
+        Framework::Settings::Set("EncryptionKey", key);
+        LocalPersistentService<ProfileData> service(file);
+        EXPECT_THROW(service.Load(), Framework::SettingError);
+        EXPECT_EQ(readFile(file), earlierFile);
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".corrupt"));
+    }
+}
+
+TEST_F(ProfileFileTest, CountsAreNeverNegative) {
+    LocalPersistentService<ProfileData> service(file, false);
+    service.SetRaw(R"({"CompleteStages":-4,"StartGameCount":-2147483648})");
+    EXPECT_EQ(service.Get().CompleteStages, 0);
+    EXPECT_EQ(service.Get().StartGameCount, 0);
+    EXPECT_EQ(errors.size(), 2u);
 }
 
 TEST_F(ProfileFileTest, AFailedWriteLeavesThePreviousFile) {

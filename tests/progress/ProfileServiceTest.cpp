@@ -228,3 +228,12 @@ TEST_F(ProfileServiceTest, AFirstFileThatCannotBeWrittenStillGivesAWorkingProfil
     EXPECT_NO_THROW(app.pause(true));
     EXPECT_FALSE(errors.empty());
 }
+
+TEST_F(ProfileServiceTest, AStartCountAtItsLimitStaysThere) {
+    std::filesystem::create_directories(folder);
+    std::ofstream(C::FilePaths::Profile())
+        << Progress::EncryptionUtil::Encrypt(R"({"StartGameCount":2147483647})");
+    service = std::make_unique<ProfileService>();
+    service->IncreaseStartGameCount();
+    EXPECT_EQ(service->StartGameCount(), 2147483647);
+}

@@ -158,20 +158,22 @@ TEST_F(StageModeExtensionTest, CompletionsPast250LeaveTheReleasedFlagAlone) {
 TEST_F(StageModeExtensionTest, StageNumbersOutsideTheArrayWriteNothing) {
     CryptPrefs::SetBoolArray("KeyStageCompleteStateExpert-1", std::vector<bool>(10, false));
     const auto before = store().strings();
-    // Expert level 1 holds a 10-entry array, Beginner level 1 the default 100 entries.
+    // Expert level 1 holds a damaged 10-entry array, read as 100 entries like Beginner's default.
     const struct {
         StageMode mode;
         int stage;
-    } cases[] = {
-        {StageMode::Expert, 0}, {StageMode::Expert, -3}, {StageMode::Expert, 11}, {StageMode::Beginner, 101}};
+    } cases[] = {{StageMode::Expert, 0},
+                 {StageMode::Expert, -3},
+                 {StageMode::Expert, 101},
+                 {StageMode::Beginner, 101}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stage);
         EXPECT_THROW(StageModeExtension::UpdateCompleteStates(c.mode, 1, c.stage), std::invalid_argument);
         EXPECT_EQ(store().strings(), before);
     }
-    // The stored array's own length bounds the stage number.
-    StageModeExtension::UpdateCompleteStates(StageMode::Expert, 1, 10);
+    StageModeExtension::UpdateCompleteStates(StageMode::Expert, 1, 11);
     EXPECT_EQ(StageModeExtension::GetCompleteCount(StageMode::Expert, 1), 1);
+    EXPECT_EQ(StageModeExtension::GetCompleteState(StageMode::Expert, 1).size(), 100u);
 }
 
 TEST_F(StageModeExtensionTest, ACompletionIsOnDiskAtOnce) {

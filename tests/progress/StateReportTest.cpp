@@ -4,6 +4,7 @@
 #include "progress/EncryptionUtil.h"
 #include "progress/FilePaths.h"
 #include "progress/StageModeExtension.h"
+#include "tests/FolderSnapshot.h"
 #include "tests/progress/StoreFixture.h"
 
 #include <filesystem>
@@ -101,4 +102,27 @@ TEST_F(StateReportTest, DamageIsNamedAndTheRestStillReads) {
     const auto whole = StateReport::ToJson(storeFile);
     EXPECT_EQ(whole["preferences"]["HintCount"], 10);
     EXPECT_GE(whole["errors"].size(), 1u);
+}
+
+TEST_F(StateReportTest, AReportChangesNothingAndIsAlwaysJson) {
+    const std::string damaged[] = {
+        "{\"ints\": {\"\xff\xfe\": 1}", // raw bytes that are not UTF-8, in a file that is no store
+        R"({"ints": {"a": "b"}, "strings": {"c": 1}})", // entries left out
+    };
+    std::filesystem::create_directories(folder);
+    Engine::DataFolder::setForReading(folder);
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text);
+        std::ofstream(storeFile, std::ios::binary) << text;
+        std::ofstream(C::FilePaths::Profile()) << "\xff half a file";
+        const auto before = FolderSnapshot(folder);
+        const auto report = StateReport::ToJson(storeFile);
+        EXPECT_EQ(FolderSnapshot(folder), before);
+        EXPECT_FALSE(report["errors"].empty());
+        EXPECT_NO_THROW(report.dump()) << "every error line is valid text";
+    }
+
+    std::filesystem::remove_all(folder);
+    StateReport::ToJson(storeFile);
+    EXPECT_FALSE(std::filesystem::exists(folder)) << "a report creates no data folder";
 }

@@ -197,10 +197,15 @@ TEST_F(ScreensTest, TheBackButtonClosesOrPausesAndOnHomeDoesNothing) {
     EXPECT_EQ(dialogs().size(), 1u);
 }
 
-TEST_F(ScreensTest, AStageThatCannotBeLoadedShowsAMessageAndGoesBackToTheLevels) {
+// A stage file that is not a stage, or too large to be one (refused before it is read).
+class UnloadableStageTest : public ScreensTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnloadableStageTest, ShowsAMessageAndGoesBackToTheLevels) {
+    const std::string content =
+        std::string(GetParam()) == "broken" ? "[[1, 2], [3" : "[[1]" + std::string(2 << 20, ' ') + "]";
     const std::filesystem::path previousRoot = Engine::Resources::root();
     std::filesystem::create_directories(folder / "resources" / "Levels");
-    std::ofstream(folder / "resources" / "Levels" / "Beginner_1_2") << "[[1, 2], [3";
+    std::ofstream(folder / "resources" / "Levels" / "Beginner_1_2") << content;
     Engine::Resources::setRoot(folder / "resources");
     playStage(StageMode::Beginner, 1, 2);
     Engine::Resources::setRoot(previousRoot);
@@ -209,6 +214,8 @@ TEST_F(ScreensTest, AStageThatCannotBeLoadedShowsAMessageAndGoesBackToTheLevels)
     EXPECT_EQ(sceneName(), "LevelSelect");
     EXPECT_FALSE(errors.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, UnloadableStageTest, ::testing::Values("broken", "huge"));
 
 class ShopTest : public ScreensTest {
 protected:

@@ -52,7 +52,7 @@ TEST(Script, CommandsBecomeTouchesFramesAndRecords) {
                       "tap 10 20\n"
                       "\n"
                       "down 1 2\n  move 3.5 4\nup 5 6\nkey BackSpace\n"
-                      "wait 0.5\nframes 3\n"
+                      "wait 0.5\nframes 3\nwait 86400\nframes 10000000\n"
                       "screenshot out dir/shot one.png\nstate s.json\n"
                       "background\nforeground\n"
                       "close\nquit\n"
@@ -72,6 +72,8 @@ TEST(Script, CommandsBecomeTouchesFramesAndRecords) {
                                                "frames 1",
                                                "for 0.50",
                                                "frames 3",
+                                               "for 8640",
+                                               "frames 10000000",
                                                "screenshot out dir/shot one.png",
                                                "state s.json",
                                                "background",
@@ -96,6 +98,9 @@ TEST(Script, BadLinesNameTheirLineNumberAndText) {
         {"tap -1 20\n", "line 1"},
         {"wait soon\n", "line 1 \"wait soon\""},
         {"wait -1\n", "line 1"},
+        {"frames 1\nwait 1e8\n", "line 2 \"wait 1e8\": seconds must be a number from 0 to 86400"},
+        {"wait 86400.5\n", "line 1"},
+        {"frames 10000001\n", "line 1"},
         {"\n\nframes 2.5\n", "line 3"},
         {"screenshot\n", "expected a file name"},
         {"quit now\n", "expected no arguments"},

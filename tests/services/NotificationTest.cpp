@@ -127,6 +127,14 @@ TEST_F(NotificationTest, ADamagedScheduleIsKeptAsideAndScheduledAfresh) {
     EXPECT_EQ(NotificationBridge::Scheduled().size(), 3u);
 }
 
+TEST_F(NotificationTest, AScheduleThatCannotBeReadIsLeftAsItIs) {
+    std::filesystem::create_directories(NotificationBridge::File() / "inside"); // unreadable even for root
+    start(threeSlots)->SetupAllNotifications();
+    EXPECT_GE(loggedMentioning("left as it is"), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(NotificationBridge::File() / "inside"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "notifications.json.corrupt"));
+}
+
 TEST_F(NotificationTest, NothingHappensBeforeStartUpReachedTheNotifications) {
     auto* helper = Engine::Node::create("NotificationHelper")->addComponent<Services::NotificationHelper>();
     helper->onApplicationPause(true);

@@ -252,8 +252,10 @@ TEST_P(DamagedCacheTest, IsKeptAsideAndTheFetchGoesToTheCloud) {
 INSTANTIATE_TEST_SUITE_P(
     Caches, DamagedCacheTest,
     ::testing::Values("{\"source\": 3",
-                      // A time no clock holds.
+                      // Times no clock holds; the second, within the year 3000, was found by fuzzing.
                       R"({"source": "", "fetched_at": 9223372036854775807, "values": {}})",
+                      R"({"source": "", "fetched_at": 17980461408016, "values": {}})",
+                      R"({"source": "", "fetched_at": -1, "values": {}})",
                       R"({"source": "", "fetched_at": 0, "values": [1, 2]})"));
 
 } // namespace

@@ -213,8 +213,9 @@ SDL_Rect SdlBackend::boxOf(const DrawCommand& c, const SdlCopy& copy) {
 }
 
 SDL_Rect SdlBackend::clipOf(const DrawCommand& c) {
-    return {int(std::floor(c.clip.x)), int(std::floor(c.clip.y)), int(std::ceil(c.clip.w)),
-            int(std::ceil(c.clip.h))};
+    // Every pixel the clip box touches, so a panel's own edge is not shaved off.
+    const int x0 = int(std::floor(c.clip.x)), y0 = int(std::floor(c.clip.y));
+    return {x0, y0, int(std::ceil(c.clip.x + c.clip.w)) - x0, int(std::ceil(c.clip.y + c.clip.h)) - y0};
 }
 
 void SdlBackend::draw(const DrawCommand& c, const SdlCopy& copy) {
