@@ -162,7 +162,7 @@ void GameController::handleTouch(Engine::Vec3 position) {
 }
 
 void GameController::reachPanel(Panel* panel) {
-    if (!isPlayTutorial() && _handTutorialTweener) hideHand();
+    if (_handTutorialTweener && !isPlayTutorial()) hideHand(); // the cheap test first: every move asks
     if (panel)
         if (const auto change = panel->UpdatePanel(_historyPanel, _countPanel, false);
             change.drawLineSound && _host)

@@ -99,7 +99,7 @@ void Panel::SetStartPanel(History& history) {
 Line::Change Panel::UpdatePanel(History& history, int countPanel, bool isHint) {
     Line::Change change = history._line.Touch(_cell, countPanel, isHint);
     if (change.kind == Line::Change::Kind::CutBack)
-        resetHistroy(history, change.removed.size());
+        resetHistroy(history, change.removed);
     else if (change.kind == Line::Change::Kind::Extended)
         drawPanel(history);
     return change;
@@ -115,8 +115,8 @@ void Panel::drawPanel(History& history) {
     showLook(history._line.LookAt(end));
 }
 
-void Panel::resetHistroy(History& history, size_t removed) {
-    for (size_t i = 0; i < removed; ++i) {
+void Panel::resetHistroy(History& history, int removed) {
+    for (int i = 0; i < removed; ++i) {
         history._panels.back()->resetPanel();
         history._panels.pop_back();
     }

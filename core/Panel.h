@@ -76,7 +76,7 @@ protected:
 
 private:
     void drawPanel(History& history);
-    void resetHistroy(History& history, size_t removed);
+    void resetHistroy(History& history, int removed);
     void resetPanel();
     void resetRoute();
     void resetHint();

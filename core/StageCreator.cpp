@@ -57,10 +57,10 @@ StageCreator::Rows StageCreator::readStageData() const {
 
 void StageCreator::Create() {
     if (!_panelTemplate) throw std::logic_error("StageCreator: no cell template set");
-    _stage = StageFile::Playable(readStageData(), ResourceName());
-    _matrixPanel = {static_cast<float>(_stage.Width()), static_cast<float>(_stage.Height())};
+    const Stage stage = StageFile::Playable(readStageData(), ResourceName());
+    _matrixPanel = {static_cast<float>(stage.Width()), static_cast<float>(stage.Height())};
     _countPanel = 0;
-    for (const Stage::Cell& place : _stage.Cells()) {
+    for (const Stage::Cell& place : stage.Cells()) {
         Engine::Node* cell = Framework::Assets::Clone(*_panelTemplate);
         cell->setPosition({static_cast<float>(place.at.x), static_cast<float>(place.at.y), 0});
         cell->setParent(_parent.get(), true);

@@ -47,8 +47,6 @@ public:
     Panel* PanelAt(GridPoint at) const;
     // (entries of the bottom row, number of rows).
     Engine::Vec2 MatrixPanel() const { return _matrixPanel; }
-    // The stage of the last Create, as the rules see it.
-    const Core::Stage& CurrentStage() const { return _stage; }
 
     // "Levels/Expert_3_42".
     std::string ResourceName() const;
@@ -65,7 +63,6 @@ private:
     int _countPanel = 0;
     Engine::Handle<Panel> _startPanel;
     Engine::Vec2 _matrixPanel;
-    Core::Stage _stage;
 };
 
 } // namespace Core

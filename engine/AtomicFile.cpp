@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -11,6 +12,8 @@
 namespace Engine {
 
 namespace {
+std::atomic<AtomicFile::SyncCall> syncCall{&::fsync};
+
 // Enough for any number of real incidents; a folder full of copies is not worth looping on.
 constexpr int kMaxAsideCopies = 1000;
 
@@ -74,7 +77,7 @@ void AtomicFile::write(const std::filesystem::path& file, const std::string& con
         errno = error;
         fail("cannot write", temp);
     }
-    if (::fsync(fd) != 0) {
+    if (syncCall.load()(fd) != 0) {
         const int error = errno;
         ::close(fd);
         errno = error;
@@ -112,6 +115,10 @@ std::optional<std::string> AtomicFile::read(const std::filesystem::path& file) {
     }
     ::close(fd);
     return content;
+}
+
+AtomicFile::SyncCall AtomicFile::setSync(SyncCall sync) {
+    return syncCall.exchange(sync);
 }
 
 std::optional<std::filesystem::path> AtomicFile::keepAside(const std::filesystem::path& file) {

@@ -28,6 +28,11 @@ public:
     // the name used is returned.
     static std::optional<std::filesystem::path> keepAside(const std::filesystem::path& file);
     static std::optional<std::filesystem::path> copyAside(const std::filesystem::path& file);
+
+    // The call that makes the written temporary durable (fsync by default). Tests put a failing
+    // disk or a crash between the write and the rename in its place. Returns the previous one.
+    using SyncCall = int (*)(int descriptor);
+    static SyncCall setSync(SyncCall sync);
 };
 
 } // namespace Engine

@@ -47,7 +47,8 @@ public:
             throw Error(Log::excerpt(e.what(), MessageLength));
         }
     }
-    // Compact text; invalid UTF-8 in texts is replaced rather than thrown on.
+    // The tree as text, compact unless an indent is given; invalid UTF-8 in texts is replaced
+    // rather than thrown on.
     template <typename Tree> static std::string Dump(const Tree& tree, int indent = -1) {
         return tree.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
     }

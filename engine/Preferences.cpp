@@ -86,14 +86,18 @@ void Preferences::load() {
         Log::error(
             "preference store " + name + " is unreadable (" + Log::excerpt(e.what(), 160) + ")" +
             (aside ? "; kept aside as " + aside->string() + ", the game starts with an empty store" : ""));
+        // Without a copy aside the damaged file is the only one: never write over it.
+        _writable = aside.has_value();
         return;
     }
     const int leftOut = loadSection(doc, "ints", _ints, intEntry, name) +
                         loadSection(doc, "strings", _strings, stringEntry, name);
-    // The next flush drops what was left out: keep the file as it was.
-    if (leftOut > 0 && _writable)
-        if (auto copy = AtomicFile::copyAside(_file))
-            Log::error("preference store " + name + " as it was is kept as " + copy->string());
+    // The next flush drops what was left out: keep the file as it was first, or never write it.
+    if (leftOut > 0 && _writable) {
+        const auto copy = AtomicFile::copyAside(_file);
+        if (copy) Log::error("preference store " + name + " as it was is kept as " + copy->string());
+        _writable = copy.has_value();
+    }
 }
 
 int Preferences::getInt(const std::string& key, int defaultValue) const {

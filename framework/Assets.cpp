@@ -10,13 +10,13 @@
 namespace Framework {
 
 namespace {
-// Icon paths of the data files whose last segment is not a shape name.
-const std::map<std::string, std::string> spriteAliases = {
-    {"UI/hint_icon", "bulb"},
-};
+// Made on first use, so art registered during static initialisation finds it.
+std::map<std::string, std::string>& spriteAliases() {
+    static std::map<std::string, std::string> aliases;
+    return aliases;
+}
 
-std::string spriteShape(const std::string& path) {
-    if (auto alias = spriteAliases.find(path); alias != spriteAliases.end()) return alias->second;
+std::string lastSegment(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
@@ -39,9 +39,14 @@ template <> std::any Assets::load<TextAsset>(const std::string& path) {
 }
 
 template <> std::any Assets::load<Engine::Sprite>(const std::string& path) {
-    const std::string shape = spriteShape(path);
+    const auto alias = spriteAliases().find(path);
+    const std::string shape = alias != spriteAliases().end() ? alias->second : lastSegment(path);
     if (!Engine::ShapeLibrary::has(shape)) return {};
     return std::make_shared<Engine::Sprite>(Engine::Sprite{shape});
+}
+
+void Assets::SetSpriteAlias(const std::string& path, const std::string& shape) {
+    spriteAliases()[path] = shape;
 }
 
 Engine::Node* Assets::cloneNode(Template& templ) {

@@ -18,8 +18,7 @@ namespace Framework {
 // - Template: a builder registered with Template::Add or Engine::Templates ("Prefabs/Panel");
 // - TextAsset: a text resource under resources/ ("Data/ShopItems");
 // - Engine::Sprite: an art shape; the last segment of the path names it ("UI/star" is the shape
-//   "star"), except for the few icon paths the data files use, which map to their shape
-//   ("UI/hint_icon" is "bulb").
+//   "star"), unless the game named the path's shape with SetSpriteAlias.
 // A path is loaded once; "nothing there" is cached too, until ClearAllCacheAssets().
 class Assets {
 public:
@@ -47,6 +46,11 @@ public:
     static void Destroy(Engine::Node* obj);
     // Destroys obj delay seconds from now (never pooled).
     static void Destroy(Engine::Node* obj, float delay);
+
+    // The shape a sprite path shows when its last segment is not a shape name (an icon path of
+    // a data file). Set before the path is first loaded: the game's art names them as it
+    // registers, which may be during static initialisation.
+    static void SetSpriteAlias(const std::string& path, const std::string& shape);
 
     // Forgets every cached asset, and every cached miss. Assets nobody holds any more are freed
     // with their last reference, so there is nothing else to unload.

@@ -5,8 +5,6 @@
 #include "framework/Poolable.h"
 #include "framework/Template.h"
 
-#include <algorithm>
-
 namespace Framework {
 
 namespace {
@@ -46,14 +44,15 @@ Poolable& ObjectPool::GetObject() {
         obj->node().setActive(true);
     else
         obj = &makeCopy();
+    obj->_idle = false;
     for (IPoolListener* listener : obj->node().getComponentsInChildren<IPoolListener>(true))
         listener->OnSpawn();
     return *obj;
 }
 
 void ObjectPool::AddObject(Poolable& obj) {
-    const auto same = [&obj](const Engine::Handle<Poolable>& h) { return h.get() == &obj; };
-    if (std::any_of(_availableObjects.begin(), _availableObjects.end(), same)) return;
+    if (obj._idle) return;
+    obj._idle = true;
     for (IPoolListener* listener : obj.node().getComponentsInChildren<IPoolListener>(true))
         listener->OnRecycle();
     if (!obj.DontReparent) obj.node().setParent(&node(), false);

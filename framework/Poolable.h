@@ -18,6 +18,11 @@ public:
 
     // Gives the copy back to its pool; without a pool the copy is destroyed.
     void ReturnToPool();
+
+private:
+    friend class ObjectPool;
+    // Waiting in its pool: a copy given back twice is taken once.
+    bool _idle = false;
 };
 
 } // namespace Framework

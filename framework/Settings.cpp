@@ -90,7 +90,7 @@ bool Settings::Has(const std::string& key) {
 }
 
 std::string Settings::SourceOf(const std::string& key) {
-    values();
+    values(); // the settings load on first use
     const auto& settings = store();
     if (auto it = settings.sources.find(key); it != settings.sources.end()) return it->second;
     std::string files;

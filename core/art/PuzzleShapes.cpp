@@ -67,12 +67,7 @@ std::vector<ShapeLayer> hand(const ShapeBox& box) {
 
 const std::map<std::string, ShapeLibrary::Builder>& shapes() {
     static const std::map<std::string, ShapeLibrary::Builder> all = {
-        {"cell",
-         [](const ShapeBox& b) {
-             return std::vector<ShapeLayer>{{[b](Vec2 p) {
-                 return Sdf::box(p, {0, 0}, {b.w * 0.5f, b.h * 0.5f}, b.unit() * 0.18f);
-             }}};
-         }},
+        {"cell", [](const ShapeBox& b) { return b.roundedBox(b.unit() * 0.18f); }},
         {"route_half",
          [](const ShapeBox& b) {
              return std::vector<ShapeLayer>{routeLayer(b, {{0, 1}})};
@@ -85,13 +80,8 @@ const std::map<std::string, ShapeLibrary::Builder>& shapes() {
          [](const ShapeBox& b) {
              return std::vector<ShapeLayer>{routeLayer(b, {{0, 1}, {1, 0}})};
          }},
-        {"bridge",
-         [](const ShapeBox& b) {
-             return std::vector<ShapeLayer>{{[b](Vec2 p) {
-                 return Sdf::box(p, {0, 0}, {b.w * 0.5f, b.h * 0.5f}, b.unit() * 0.08f);
-             }}};
-         }},
-        {"hint", [](const ShapeBox& b) { return b.unitShape([](Vec2 q) { return q.length() - 0.5f; }); }},
+        {"bridge", [](const ShapeBox& b) { return b.roundedBox(b.unit() * 0.08f); }},
+        {"hint", [](const ShapeBox& b) { return b.disc(); }},
         {"hint_link",
          [](const ShapeBox& b) {
              // Horizontal; as thick as the box is high.

@@ -1,6 +1,6 @@
 #include "core/model/Line.h"
 
-#include <algorithm>
+#include <stdexcept>
 
 namespace Core {
 
@@ -38,15 +38,22 @@ Line::Piece Line::Route(Side in, Side out) {
 }
 
 void Line::Start(GridPoint start) {
+    if (start.x < 0 || start.y < 0) throw std::invalid_argument("a line starts on a grid place");
     _cells = {start};
+    _covered.clear();
+    cover(start, true);
 }
 
 bool Line::Contains(GridPoint at) const {
-    return std::find(_cells.begin(), _cells.end(), at) != _cells.end();
+    return at.y >= 0 && at.y < static_cast<int>(_covered.size()) && at.x >= 0 &&
+           at.x < static_cast<int>(_covered[at.y].size()) && _covered[at.y][at.x];
 }
 
-bool Line::canDraw(GridPoint at) const {
-    return !_cells.empty() && !Contains(at) && at.sideOf(_cells.back()) != Side::None;
+void Line::cover(GridPoint at, bool covered) {
+    if (at.y >= static_cast<int>(_covered.size())) _covered.resize(at.y + 1);
+    std::vector<bool>& row = _covered[at.y];
+    if (at.x >= static_cast<int>(row.size())) row.resize(at.x + 1);
+    row[at.x] = covered;
 }
 
 Line::Change Line::Touch(GridPoint at, int countPanel, bool isHint) {
@@ -56,14 +63,16 @@ Line::Change Line::Touch(GridPoint at, int countPanel, bool isHint) {
         change.kind = Change::Kind::CutBack;
         if (!isHint && count > 1) change.drawLineSound = count;
         while (_cells.back() != at) {
-            change.removed.push_back(_cells.back());
+            ++change.removed;
+            cover(_cells.back(), false);
             _cells.pop_back();
         }
-    } else if (canDraw(at)) {
+    } else if (!_cells.empty() && at.x >= 0 && at.y >= 0 && at.sideOf(_cells.back()) != Side::None) {
         change.kind = Change::Kind::Extended;
         // The cell that completes the line stays silent: the completion sound follows.
         if (!isHint && count + 1 < countPanel) change.drawLineSound = count;
         _cells.push_back(at);
+        cover(at, true);
     }
     return change;
 }

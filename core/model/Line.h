@@ -32,15 +32,18 @@ public:
     struct Change {
         enum class Kind { None, Extended, CutBack };
         Kind kind = Kind::None;
-        // The cells a cut took off the line, last first.
-        std::vector<GridPoint> removed;
+        // How many cells a cut took off the end of the line (a count, not a list: a drag cuts
+        // on every move, and the view holds its cells in line order anyway).
+        int removed = 0;
         // The line length whose draw-line sound plays; none in hint mode, on the cell that
         // completes the line, and on the start of a one-cell line.
         std::optional<int> drawLineSound;
     };
 
+    // Places lie at column 0 and row 0 or above; std::invalid_argument for any other start.
     void Start(GridPoint start);
-    // The touch rule for the cell at `at`; countPanel is the stage's number of cells.
+    // The touch rule for the cell at `at`; countPanel is the stage's number of cells. A place
+    // below row 0 or left of column 0 is on no grid and changes nothing.
     Change Touch(GridPoint at, int countPanel, bool isHint);
 
     const std::vector<GridPoint>& Cells() const { return _cells; }
@@ -55,9 +58,12 @@ public:
     static Piece Route(Side in, Side out);
 
 private:
-    bool canDraw(GridPoint at) const;
+    void cover(GridPoint at, bool covered);
 
     std::vector<GridPoint> _cells;
+    // Whether each place is on the line, row by row, so a touch (every move of a drag) need not
+    // search the line.
+    std::vector<std::vector<bool>> _covered;
 };
 
 } // namespace Core

@@ -1,7 +1,5 @@
 #include "core/model/Stage.h"
 
-#include <algorithm>
-
 namespace Core {
 
 Stage Stage::FromRows(const Rows& rows) {
@@ -19,26 +17,10 @@ Stage Stage::FromRows(const Rows& rows) {
     return stage;
 }
 
-int Stage::OrderAt(GridPoint at) const {
-    for (const Cell& cell : _cells)
-        if (cell.at == at) return cell.order;
-    return 0;
-}
-
 std::optional<GridPoint> Stage::CellNumbered(int order) const {
     for (const Cell& cell : _cells)
         if (cell.order == order) return cell.at;
     return std::nullopt;
-}
-
-Stage::Rows Stage::ToRows() const {
-    int width = _width;
-    for (const Cell& cell : _cells)
-        width = std::max(width, cell.at.x + 1);
-    Rows rows(_height, std::vector<std::int32_t>(width, 0));
-    for (const Cell& cell : _cells)
-        rows[cell.at.y][cell.at.x] = cell.order;
-    return rows;
 }
 
 } // namespace Core

@@ -32,12 +32,8 @@ public:
     int Height() const { return _height; }
     // The last cell numbered 1 in placing order; none when no cell is.
     std::optional<GridPoint> Start() const { return _start; }
-    // The solution number of the cell at a place; 0 where there is none.
-    int OrderAt(GridPoint at) const;
     // The cell with that solution number, if any.
     std::optional<GridPoint> CellNumbered(int order) const;
-    // The rows again, bottom first, one entry per place of the width x height box.
-    Rows ToRows() const;
 
 private:
     std::vector<Cell> _cells;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Vec2.h"
+#include "engine/art/Sdf.h"
 #include "engine/art/ShapeLayer.h"
 
 #include <algorithm>
@@ -27,6 +28,16 @@ struct ShapeBox {
         return {[sdf = std::move(sdf), s](Vec2 p) { return sdf(p / s) * s; }, grey};
     }
     std::vector<ShapeLayer> unitShape(UnitSdf sdf) const { return {unitLayer(std::move(sdf))}; }
+    // The whole box with corners rounded by `radius` pixels.
+    std::vector<ShapeLayer> roundedBox(float radius) const {
+        return {{[w = w, h = h, radius](Vec2 p) {
+            return Sdf::box(p, {0, 0}, {w * 0.5f, h * 0.5f}, radius);
+        }}};
+    }
+    // The largest disc the box holds.
+    std::vector<ShapeLayer> disc() const {
+        return unitShape([](Vec2 q) { return q.length() - 0.5f; });
+    }
     // A figure with a dark outline of the given unit width under its body.
     std::vector<ShapeLayer> outlined(const UnitSdf& sdf, float outline, float bodyGrey = 1) const {
         return {unitLayer([sdf, outline](Vec2 q) { return sdf(q) - outline; }, 0.16f),

@@ -3,6 +3,7 @@
 #include "core/art/PuzzleShapes.h"
 #include "engine/art/Sdf.h"
 #include "engine/art/ShapeLibrary.h"
+#include "framework/Assets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,14 +38,8 @@ float speaker(Vec2 q) {
 
 const std::map<std::string, ShapeLibrary::Builder>& shapes() {
     static const std::map<std::string, ShapeLibrary::Builder> all = {
-        {"panel",
-         [](const ShapeBox& b) {
-             const float radius = std::min(b.param.value_or(24.f), b.half());
-             return std::vector<ShapeLayer>{{[b, radius](Vec2 p) {
-                 return Sdf::box(p, {0, 0}, {b.w * 0.5f, b.h * 0.5f}, radius);
-             }}};
-         }},
-        {"circle", [](const ShapeBox& b) { return b.unitShape([](Vec2 q) { return q.length() - 0.5f; }); }},
+        {"panel", [](const ShapeBox& b) { return b.roundedBox(std::min(b.param.value_or(24.f), b.half())); }},
+        {"circle", [](const ShapeBox& b) { return b.disc(); }},
         {"ring",
          [](const ShapeBox& b) {
              const float thickness = b.param.value_or(b.unit() * 0.1f);
@@ -56,12 +51,7 @@ const std::map<std::string, ShapeLibrary::Builder>& shapes() {
          [](const ShapeBox& b) {
              return std::vector<ShapeLayer>{{[b](Vec2 p) { return p.length() - b.half(); }, 1, b.half()}};
          }},
-        {"confetti",
-         [](const ShapeBox& b) {
-             return std::vector<ShapeLayer>{{[b](Vec2 p) {
-                 return Sdf::box(p, {0, 0}, {b.w * 0.5f, b.h * 0.5f}, b.unit() * 0.3f);
-             }}};
-         }},
+        {"confetti", [](const ShapeBox& b) { return b.roundedBox(b.unit() * 0.3f); }},
         // The line and hints.
         {"star",
          [](const ShapeBox& b) {
@@ -215,6 +205,8 @@ void ScreenShapes::Register() {
     Core::PuzzleShapes::Register();
     for (const auto& [name, builder] : shapes())
         Engine::ShapeLibrary::Register(name, builder);
+    // The hint icon path of the data files and the info dialog.
+    Framework::Assets::SetSpriteAlias("UI/hint_icon", "bulb");
 }
 
 } // namespace Screens

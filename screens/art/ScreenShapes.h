@@ -8,7 +8,7 @@ namespace Screens {
 class ScreenShapes {
 public:
     // Adds them, and the puzzle's art, to the engine's shape library: every shape the program
-    // draws (again is harmless).
+    // draws (again is harmless); and names the shape of the icon paths the data files use.
     static void Register();
 };
 

@@ -3,6 +3,7 @@
 #include "analytics/TrackingManager.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
+#include "tests/TestFolder.h"
 
 #include "engine/Json.h"
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 // Fresh tracking state, a data folder of its own and the debug log captured line by line.
@@ -18,10 +18,7 @@ class TrackingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Analytics::TrackingManager::Reset();
-        _folder = std::filesystem::temp_directory_path() /
-                  ("zorvanta-tracking-" + std::to_string(::getpid()) + "-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(_folder);
+        _folder = FreshTestFolder("zorvanta-tracking");
         Engine::DataFolder::set(_folder);
         _previousSink = Engine::Log::setSink([this](Engine::Log::Level level, const std::string& line) {
             (level == Engine::Log::Level::Info ? lines : errors).push_back(line);

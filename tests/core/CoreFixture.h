@@ -12,13 +12,13 @@
 #include "framework/Settings.h"
 #include "screens/sound/Audio.h"
 #include "screens/sound/SoundManager.h"
+#include "tests/TestFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 using Strings = std::vector<std::string>;
@@ -32,10 +32,7 @@ protected:
     void SetUp() override {
         Framework::Settings::Load();
         Engine::Preferences::instance().deleteAll();
-        folder = std::filesystem::temp_directory_path() /
-                 ("zorvanta-core-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
+        folder = FreshTestFolder("zorvanta-core");
         std::filesystem::create_directories(folder / "resources" / "Levels");
         _previousRoot = Engine::Resources::root();
         Engine::Resources::setRoot(folder / "resources");

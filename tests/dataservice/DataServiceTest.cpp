@@ -3,13 +3,13 @@
 #include "engine/Resources.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Time.h"
+#include "tests/TestFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <unistd.h>
 
 using Services::DataService;
 
@@ -29,9 +29,7 @@ protected:
     }
 
     void useResources(const std::string& shopItems, const std::string& notifications) {
-        _folder = std::filesystem::temp_directory_path() /
-                  ("zorvanta-data-" + std::to_string(::getpid()) + "-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        _folder = FreshTestFolder("zorvanta-data");
         std::filesystem::create_directories(_folder / "Data");
         if (!shopItems.empty()) std::ofstream(_folder / "Data/ShopItems.json") << shopItems;
         if (!notifications.empty()) std::ofstream(_folder / "Data/LocalNotifications.json") << notifications;

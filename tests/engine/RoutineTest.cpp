@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
 
@@ -75,15 +76,37 @@ TEST_F(RoutineTest, RoutineStopsWithItsOwnerAndWhenStopped) {
     EXPECT_EQ(stoppedTicks, 3);
 }
 
-TEST_F(RoutineTest, AnErrorEndsOnlyThatRoutine) {
-    auto failing = []() -> Routine {
+TEST_F(RoutineTest, AnErrorEndsOnlyThatRoutineAndIsLogged) {
+    std::vector<std::string> errors;
+    auto previous = Log::setSink([&](Log::Level, const std::string& line) { errors.push_back(line); });
+    auto counting = [](int& ticks) -> Routine {
+        for (;;) {
+            ++ticks;
+            co_await WaitFrame{};
+        }
+    };
+    auto failsAfterAFrame = []() -> Routine {
         co_await WaitFrame{};
         throw std::runtime_error("boom");
     };
-    auto handle = owner->StartRoutine(failing());
-    step();
-    EXPECT_FALSE(handle.isRunning());
-    step();
+    auto failsAtOnce = []() -> Routine {
+        throw 42;
+        co_return;
+    };
+    // Neighbours on both sides of the failing one in the same pass, and on the same owner.
+    int before = 0, after = 0;
+    owner->StartRoutine(counting(before));
+    auto failed = owner->StartRoutine(failsAfterAFrame());
+    auto failedAtOnce = owner->StartRoutine(failsAtOnce());
+    owner->StartRoutine(counting(after));
+    step(3);
+    Log::setSink(previous);
+    EXPECT_FALSE(failed.isRunning());
+    EXPECT_FALSE(failedAtOnce.isRunning());
+    EXPECT_EQ(before, 4) << "its first run and every frame, the failing one's frame too";
+    EXPECT_EQ(after, 4);
+    EXPECT_EQ(errors, (std::vector<std::string>{"routine ended with an unknown error",
+                                                "routine ended with an error: boom"}));
 }
 
 TEST_F(RoutineTest, PostedCallbacksRunOnTheFrameThread) {

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <unistd.h>
 
 using namespace Engine;
@@ -24,14 +26,38 @@ protected:
         std::filesystem::create_directories(folder);
         file = folder / "prefs";
         previous = Log::setSink([this](Log::Level, const std::string& line) { logged.push_back(line); });
+        previousSync = AtomicFile::setSync(&::fsync);
     }
     void TearDown() override {
+        AtomicFile::setSync(previousSync);
         Log::setSink(previous);
         std::filesystem::remove_all(folder);
     }
+    // A store whose file holds 1 hint and whose memory holds 2, not flushed yet.
+    Preferences storeWithAnUnsavedChange() const {
+        Preferences store;
+        store.open(file);
+        store.setInt("hints", 1);
+        store.flush();
+        store.setInt("hints", 2);
+        return store;
+    }
+    // The hints a store file holds, read as the game reads it at start.
+    static int hintsIn(const std::filesystem::path& storeFile) {
+        Preferences store;
+        store.open(storeFile);
+        return store.getInt("hints");
+    }
+    static size_t openDescriptors() {
+        const auto entries = std::filesystem::directory_iterator("/proc/self/fd");
+        return static_cast<size_t>(std::distance(begin(entries), end(entries)));
+    }
+    static constexpr int crashed = 3;
+
     std::filesystem::path folder, file;
     std::vector<std::string> logged;
     Log::Sink previous;
+    AtomicFile::SyncCall previousSync = nullptr;
 };
 
 TEST_F(StorageTest, ValuesSurviveAFlushAndReopen) {
@@ -48,15 +74,42 @@ TEST_F(StorageTest, ValuesSurviveAFlushAndReopen) {
 }
 
 TEST_F(StorageTest, ACrashBetweenWriteAndRenameLeavesTheOldStore) {
-    Preferences store;
-    store.open(file);
-    store.setInt("hints", 1);
-    store.flush();
-    // What a crash before the rename leaves: a half-written temporary beside the store.
-    std::ofstream(file.string() + ".tmp") << "{\"ints\": {\"hints\": 2";
+    Preferences store = storeWithAnUnsavedChange();
+    // A child process writes and syncs the new store, then dies before replacing the old one.
+    EXPECT_EXIT(
+        {
+            AtomicFile::setSync([](int descriptor) -> int {
+                ::fsync(descriptor);
+                ::_exit(crashed);
+            });
+            store.flush();
+        },
+        ::testing::ExitedWithCode(crashed), "");
+    EXPECT_EQ(hintsIn(file.string() + ".tmp"), 2) << "the crash came after the whole write";
+    EXPECT_EQ(hintsIn(file), 1);
     Preferences again;
     again.open(file);
-    EXPECT_EQ(again.getInt("hints"), 1);
+    again.setInt("hints", 3);
+    again.flush();
+    EXPECT_EQ(hintsIn(file), 3) << "the leftover temporary does not stop the next save";
+}
+
+TEST_F(StorageTest, AFailedSyncKeepsTheOldStoreClosesTheFileAndTheNextFlushRetries) {
+    Preferences store = storeWithAnUnsavedChange();
+    const size_t descriptors = openDescriptors();
+    AtomicFile::setSync([](int) {
+        errno = EIO;
+        return -1;
+    });
+    store.flush();
+    EXPECT_EQ(openDescriptors(), descriptors);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged.front().find("not saved: cannot sync"), std::string::npos) << logged.front();
+    EXPECT_EQ(hintsIn(file), 1);
+
+    AtomicFile::setSync(previousSync);
+    store.flush();
+    EXPECT_EQ(hintsIn(file), 2);
 }
 
 std::string readFile(const std::filesystem::path& file) {

@@ -5,6 +5,7 @@
 #include "framework/Assets.h"
 #include "framework/Destroyer.h"
 #include "screens/art/ScreenShapes.h"
+#include "tests/TestFolder.h"
 
 #include <any>
 #include <filesystem>
@@ -18,7 +19,11 @@ using Framework::Template;
 class AssetsTest : public FrameworkTest {
 protected:
     AssetsTest() { Assets::ClearAllCacheAssets(); }
-    ~AssetsTest() override { Assets::ClearAllCacheAssets(); }
+    ~AssetsTest() override {
+        Assets::ClearAllCacheAssets();
+        if (!folder.empty()) std::filesystem::remove_all(folder);
+    }
+    std::filesystem::path folder; // a test's resources, if it makes any
 };
 
 // The game's art, which the sprite paths name.
@@ -35,17 +40,16 @@ TEST_F(AssetsTest, AMissIsCachedUntilTheCacheIsCleared) {
 }
 
 TEST_F(AssetsTest, EachKindLoadsByPathAndAnotherTypeIsACastError) {
-    const auto root = std::filesystem::temp_directory_path() / "zorvanta-assets-test";
-    std::filesystem::create_directories(root / "Data");
-    std::ofstream(root / "Data" / "Note.txt") << "hello";
+    folder = FreshTestFolder("zorvanta-assets");
+    std::filesystem::create_directories(folder / "Data");
+    std::ofstream(folder / "Data" / "Note.txt") << "hello";
     const auto previousRoot = Engine::Resources::root();
-    Engine::Resources::setRoot(root);
+    Engine::Resources::setRoot(folder);
 
     ASSERT_NE(Assets::GetAsset<Framework::TextAsset>("Data/Note"), nullptr);
     EXPECT_EQ(Assets::GetAsset<Framework::TextAsset>("Data/Note")->text, "hello");
     EXPECT_THROW(Assets::GetAsset<Template>("Data/Note"), std::bad_any_cast);
     Engine::Resources::setRoot(previousRoot);
-    std::filesystem::remove_all(root);
 
     struct Case {
         std::string path, shape;

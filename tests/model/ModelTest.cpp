@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <stdexcept>
 
 namespace {
 
@@ -37,6 +38,7 @@ TEST(Line, ExtendsOnlyToAFreeOrthogonalNeighbourOfItsEnd) {
         {{1, 1}, Kind::Extended}, {{2, 0}, Kind::Extended}, {{2, 1}, Kind::None}, // diagonal
         {{0, 1}, Kind::None},    // beside the start, not the end
         {{3, 0}, Kind::None},    // two steps away
+        {{1, -1}, Kind::None},   // below row 0: no grid has it
         {{1, 0}, Kind::CutBack}, // the end itself
     };
     for (const Case& c : cases) {
@@ -45,18 +47,24 @@ TEST(Line, ExtendsOnlyToAFreeOrthogonalNeighbourOfItsEnd) {
         EXPECT_EQ(change.kind, c.kind) << c.touched.x << "," << c.touched.y;
         EXPECT_EQ(line.Size(), c.kind == Kind::Extended ? 3 : 2);
     }
+    EXPECT_THROW(Line().Start({0, -1}), std::invalid_argument) << "no grid has a place below row 0";
 }
 
-TEST(Line, ATouchOnTheLineCutsItBackToThatCellAndNamesWhatWentLastFirst) {
+TEST(Line, ATouchOnTheLineCutsItBackToThatCellAndCountsWhatWent) {
     Line line = drawn({{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}});
     const auto change = line.Touch({1, 0}, 9, false);
     EXPECT_EQ(change.kind, Kind::CutBack);
-    EXPECT_EQ(change.removed, (std::vector<GridPoint>{{1, 1}, {2, 1}, {2, 0}}));
+    EXPECT_EQ(change.removed, 3);
     EXPECT_EQ(line.Cells(), (std::vector<GridPoint>{{0, 0}, {1, 0}}));
     EXPECT_EQ(change.drawLineSound, 5) << "the sound of the length before the cut";
 
+    EXPECT_FALSE(line.Contains({2, 0}));
+    EXPECT_EQ(line.Touch({2, 0}, 9, false).kind, Kind::Extended) << "a cell cut off is free again";
+
     line.Touch({0, 0}, 9, false);
     EXPECT_EQ(line.Cells(), (std::vector<GridPoint>{{0, 0}})) << "the start stays";
+    EXPECT_TRUE(line.Contains({0, 0}));
+    EXPECT_FALSE(line.Contains({1, 0}));
 }
 
 TEST(Line, DrawSoundsClimbButNotOnTheLastCellInHintModeOrOnALoneStart) {
@@ -117,15 +125,16 @@ TEST(StageFile, ReadsRowsBottomFirstWithHolesAndTheStartCell) {
     EXPECT_EQ(stage.Height(), 2);
     EXPECT_EQ(stage.CountPanel(), 4);
     EXPECT_EQ(stage.Start(), (GridPoint{0, 1}));
-    EXPECT_EQ(stage.OrderAt({1, 1}), 2);
-    EXPECT_EQ(stage.OrderAt({1, 0}), 3);
+    using Cell = Core::Stage::Cell;
+    EXPECT_EQ(stage.Cells(), (std::vector<Cell>{{{0, 0}, 4}, {{1, 0}, 3}, {{0, 1}, 1}, {{1, 1}, 2}}))
+        << "placing order: row 0 upwards, each row left to right";
     EXPECT_EQ(stage.CellNumbered(4), (GridPoint{0, 0}));
 
     const Core::Stage holes = Core::StageFile::Read("[[0,1,5],[3,2]]", "test");
     EXPECT_EQ(holes.CountPanel(), 4);
-    EXPECT_EQ(holes.OrderAt({0, 1}), 0);
     EXPECT_EQ(holes.Width(), 2) << "the bottom row's length";
-    EXPECT_EQ(holes.ToRows(), (Core::Stage::Rows{{3, 2, 0}, {0, 1, 5}}));
+    EXPECT_EQ(holes.Cells(), (std::vector<Cell>{{{0, 0}, 3}, {{1, 0}, 2}, {{1, 1}, 1}, {{2, 1}, 5}}))
+        << "no cell where a row holds 0";
 }
 
 TEST(StageFile, RefusesFilesBeyondItsBoundsWithShortMessages) {

@@ -24,13 +24,13 @@
 #include "services/Entrance.h"
 #include "services/G.h"
 #include "services/NullAdsService.h"
+#include "tests/TestFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 // An ads service whose interstitial and rewarded video can be made ready, and whose events a
@@ -87,13 +87,7 @@ protected:
     static constexpr float frameTime = 1.f / 30;
 
     void SetUp() override {
-        // A parameterised test's name holds "/", which would make nested folders left behind.
-        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(test.begin(), test.end(), '/', '_');
-        folder = std::filesystem::temp_directory_path() /
-                 ("zorvanta-screens-" + std::to_string(::getpid()) + "-" + test);
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        folder = FreshTestFolder("zorvanta-screens");
         Engine::DataFolder::set(folder);
         Framework::Settings::Load();
         Framework::Settings::Set("IsEnableCloudAnalytic", false);

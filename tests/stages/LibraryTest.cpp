@@ -1,4 +1,5 @@
 #include "StageFixtures.h"
+#include "tests/TestFolder.h"
 #include "tools/stages/LibraryChecker.h"
 #include "tools/stages/PathSolver.h"
 #include "tools/stages/StageLibrary.h"
@@ -31,17 +32,10 @@ TEST(StageAddress, NamesFilesAsTheGameLooksThemUp) {
 
 class StageFolder : public testing::Test {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("stages-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-    }
+    void SetUp() override { folder = FreshTestFolder("zorvanta-stages"); }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    void write(const std::string& name, const std::string& text) {
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / name) << text;
-    }
+    void write(const std::string& name, const std::string& text) { std::ofstream(folder / name) << text; }
 
     static Candidate candidate(const Shape& shape, int start) {
         const Stage stage(shape, *PathSolver(shape).Solve(start));

@@ -23,6 +23,7 @@
 #include "services/NullAdsService.h"
 #include "services/NullLeaderboardService.h"
 #include "services/RemoteConfigService.h"
+#include "tests/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,6 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
-#include <unistd.h>
 
 using Services::AdsBackfillMode;
 using Services::G;
@@ -90,12 +90,7 @@ protected:
 
     void SetUp() override {
         journal.clear();
-        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(test.begin(), test.end(), '/', '-');
-        folder = std::filesystem::temp_directory_path() /
-                 ("zorvanta-startup-" + std::to_string(::getpid()) + "-" + test);
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        folder = FreshTestFolder("zorvanta-startup");
         Engine::DataFolder::set(folder);
         Framework::Settings::Load();
         Framework::Settings::Set("IsEnableCloudAnalytic", false);

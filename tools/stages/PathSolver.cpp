@@ -1,8 +1,7 @@
 #include "tools/stages/PathSolver.h"
 
-#include "tools/stages/Stage.h"
-
 #include "tools/stages/LineCheck.h"
+#include "tools/stages/Stage.h"
 
 #include <algorithm>
 #include <array>

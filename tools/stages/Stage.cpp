@@ -32,12 +32,6 @@ Core::Stage Stage::ToModel() const {
     return Core::Stage::FromRows(rows);
 }
 
-Stage Stage::FromModel(const Core::Stage& stage) {
-    auto rows = stage.ToRows();
-    std::reverse(rows.begin(), rows.end());
-    return FromRows(rows);
-}
-
 Shape Stage::OutlineOf(const Core::Stage& stage) {
     Mask cells = 0;
     for (const Core::Stage::Cell& cell : stage.Cells())

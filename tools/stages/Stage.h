@@ -21,10 +21,9 @@ public:
     int Start() const { return _path.front(); }
 
     std::vector<std::vector<int>> Rows() const;
-    // The same stage as the game's model holds it (rows bottom first), and back: the tool's
-    // bitboards stay inside the tool.
+    // The same stage as the game's model holds it (rows bottom first): the tool's bitboards
+    // stay inside the tool.
     Core::Stage ToModel() const;
-    static Stage FromModel(const Core::Stage& stage);
     // The outline of the model's cells, in the tool's bitboard (row 0 at the top).
     static Shape OutlineOf(const Core::Stage& stage);
     // The file text: one row a line, so a stage reads as a picture in a diff.

@@ -4,7 +4,6 @@
 #include "core/model/StageLoadError.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace Stages {
 

@@ -41,9 +41,6 @@ std::optional<Key> gameKey(SDL_Keycode code) {
         return std::nullopt;
     }
 }
-} // namespace
-
-namespace {
 
 constexpr float kLongestStep = 0.25f; // a stall (debugger, window drag) is not a leap in game time
 

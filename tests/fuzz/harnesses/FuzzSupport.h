@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -34,6 +35,10 @@ inline const std::filesystem::path& Folder() {
 }
 
 inline void SetUp() {
+    // libFuzzer ends a timed run through exit(): the folder goes with it (made first, so it
+    // outlives the handler).
+    Folder();
+    std::atexit([] { std::filesystem::remove_all(Folder()); });
     Engine::Log::setSink([](Engine::Log::Level, const std::string&) {});
     Framework::Settings::Load();
     Engine::DataFolder::set(Folder());

@@ -7,10 +7,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         const Core::Stage stage = Core::StageFile::Read(FuzzSupport::Text(data, size), "Levels/Fuzz");
-        // What the game asks of a stage it builds.
-        for (const auto& cell : stage.Cells())
-            (void)stage.OrderAt(cell.at);
-        (void)stage.ToRows();
+        // What the game and the tool ask of a stage: its cells by solution number.
+        for (int order = 1; order <= stage.CountPanel(); ++order)
+            (void)stage.CellNumbered(order);
     } catch (const Core::StageLoadError&) {
     }
     return 0;
