@@ -65,6 +65,7 @@ fuzz: deps
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 	@for b in $(BUILD)/bench/bench_*; do if [ -x "$$b" ]; then echo "== $$b"; "$$b"; fi; done
+	@echo "== bench/program/figures.py" && python3 bench/program/figures.py $(BUILD)/app/zorvanta
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -137,10 +137,8 @@ int play(const CommandLine& cl, Engine::SdlRunner::Clock::time_point start) {
     Engine::DataFolder::set(dataFolder(cl));
     if (cl.seed) Framework::XRandom::Seed(*cl.seed);
     Engine::Preferences::instance().open(Engine::DataFolder::path() / kStoreFile);
-    // The sounds are made on a thread of their own from here on, while the window opens (much
-    // of which is waiting on the display).
+    // The sounds are made on a thread of their own, each when first wanted.
     Engine::SoundBaker sounds(Engine::SoundBank::recipes());
-    sounds.start();
     Engine::SdlBackend backend(backendOptions(cl));
     Engine::App app(backend);
     Engine::SdlRunner runner(backend, app, cl.fixedStep, start);

@@ -1,6 +1,6 @@
 // The desktop backend's costs under the software renderer with no display: a game-screen frame
-// (48 cells, the line, hint marks, the moving hand, the HUD), shape rasterising and building
-// the sound bank.
+// (48 cells, the line, hint marks, the moving hand, the HUD) as it changes and drawn whole, shape
+// rasterising and building the sound bank.
 
 #include "engine/art/ShapeLibrary.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -82,6 +82,19 @@ void BM_GameScreenFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GameScreenFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame drawn whole every time, as after a scene change or while a fade covers it all.
+void BM_GameScreenFrameWhole(benchmark::State& state) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    SdlBackend backend(dummyOptions());
+    int frame = 0;
+    for (auto _ : state) {
+        backend.invalidate();
+        backend.render(gameScreen(float(frame++ % 60) / 12.f));
+        backend.present();
+    }
+}
+BENCHMARK(BM_GameScreenFrameWhole)->Unit(benchmark::kMicrosecond);
 
 void BM_RasteriseShape(benchmark::State& state, const char* shape, int size) {
     for (auto _ : state)

@@ -7,29 +7,19 @@
 
 namespace Engine {
 
-SoundBaker::SoundBaker(std::vector<SoundBank::Recipe> recipes) : _recipes(std::move(recipes)) {
-    for (size_t i = 0; i < _recipes.size(); ++i) {
-        if (!_recipes[i].onRequest) {
-            _queue->waiting.push_back(i);
-            AudioClips::expect(_recipes[i].name);
-            continue;
-        }
+SoundBaker::SoundBaker(std::vector<SoundBank::Recipe> recipes)
+    : _recipes(std::move(recipes)), _thread([this](std::stop_token stop) { bake(stop); }) {
+    for (size_t i = 0; i < _recipes.size(); ++i)
         AudioClips::expect(_recipes[i].name, [i, weak = std::weak_ptr<Queue>(_queue)] {
             const auto queue = weak.lock();
             if (!queue) return;
             std::lock_guard lock(queue->mutex);
-            queue->waiting.push_front(i);
+            queue->waiting.push_back(i);
             queue->wake.notify_one();
         });
-    }
-}
-
-void SoundBaker::start() {
-    if (!_thread.joinable()) _thread = std::jthread([this](std::stop_token stop) { bake(stop); });
 }
 
 void SoundBaker::finish() {
-    if (!_thread.joinable()) return;
     std::unique_lock lock(_queue->mutex);
     _queue->idle.wait(lock, [this] { return _queue->waiting.empty() && !_queue->busy; });
 }

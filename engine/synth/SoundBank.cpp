@@ -104,7 +104,7 @@ std::vector<SoundBank::Recipe> SoundBank::recipes() {
         all.push_back(effect(numbered("draw_panel_", n), [n] { return drawPanel(n); }));
     for (int n = 1; n <= 5; ++n)
         all.push_back(effect(numbered("win_", n), [n] { return win(n); }));
-    all.push_back({kMusic, makeMusic, true});
+    all.push_back({kMusic, makeMusic});
     return all;
 }
 

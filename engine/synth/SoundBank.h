@@ -15,15 +15,12 @@ namespace Engine {
 class SoundBank {
 public:
     // How to make one clip, to make it later or elsewhere. A long one gives up early when
-    // asked to stop (what it returns then is not a whole clip). One made on request waits
-    // until it is first wanted.
+    // asked to stop (what it returns then is not a whole clip).
     struct Recipe {
         std::string name;
         std::function<AudioClip(std::stop_token)> make;
-        bool onRequest = false;
     };
-    // Every clip of the game: the effects first (the click a player hears first of all), then
-    // the music, the longest to make, on request: only the game screen plays it.
+    // Every clip of the game: the effects, then the music.
     static std::vector<Recipe> recipes();
 
     static std::vector<AudioClip> makeGameClips();

@@ -67,8 +67,9 @@ void Home::updateTheme() {
 
 void Home::showAnimations() {
     auto* title = _title->node().getComponent<RectTransform>();
-    auto drop = Engine::Tweens::anchorPos(*title, title->anchoredPosition - Engine::Vec2{0, TitleLift}, 0.2f);
-    drop->delay = 0.1f;
+    auto drop = Engine::Tweens::anchorPos(*title, title->anchoredPosition - Engine::Vec2{0, TitleLift},
+                                          TitleDropSeconds);
+    drop->delay = TitleDropDelay;
     drop->ease = Engine::Ease::InOutBack;
     for (size_t i = 0; i < _bottomButtons.size(); ++i) {
         auto* rt = _bottomButtons[i]->getComponent<RectTransform>();

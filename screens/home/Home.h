@@ -35,6 +35,9 @@ public:
     // How far the title and the buttons start from their places, in layout units.
     static constexpr float TitleLift = 500;
     static constexpr float ButtonDrop = 420;
+    // When the title starts to drop after the screen is entered, and for how long it drops.
+    static constexpr float TitleDropDelay = 0.1f;
+    static constexpr float TitleDropSeconds = 0.2f;
 
 protected:
     void initialize() override;

@@ -2,6 +2,7 @@
 
 #include "engine/AudioClips.h"
 #include "engine/Log.h"
+#include "framework/SceneManager.h"
 #include "progress/PreferenceHelper.h"
 #include "screens/sound/Audio.h"
 
@@ -78,7 +79,18 @@ void SoundManager::PlayBGM(const std::string& name) {
 }
 
 void SoundManager::update() {
+    if (!_effectsWanted) wantEffects();
     if (!_bgmName.empty() && !_bgmStarted) startHeldMusic();
+}
+
+// Clips are made when first looked for. The effects are looked for once the first screen
+// shows, so they are ready by its first tap; the music is wanted only when it is played.
+void SoundManager::wantEffects() {
+    const auto* scenes = Framework::SceneManager::GetInstance();
+    if (!scenes || !scenes->Current()) return;
+    for (auto& [name, clip] : _dicSE)
+        if (!clip) clip = Engine::AudioClips::find(name);
+    _effectsWanted = true;
 }
 
 void SoundManager::startHeldMusic() {

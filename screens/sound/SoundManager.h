@@ -11,9 +11,9 @@
 namespace Screens {
 
 // Plays the short effects and the looping background music by name, honouring the player's
-// sound setting, which is read at every call. The clips are made off the frame thread after
-// start-up: an effect asked for before its clip is made is skipped (late it would be wrong),
-// music waits and starts as soon as its clip is there.
+// sound setting, which is read at every call. The clips are made off the frame thread when first
+// wanted (the effects once the first screen shows): an effect asked for before its clip is made
+// is skipped (late it would be wrong), music waits and starts as soon as its clip is there.
 class SoundManager : public Framework::Singleton<SoundManager> {
 public:
     // The names of the clips it may play, checked against the program's clips at set-up; by
@@ -44,6 +44,7 @@ private:
     // The clip under name once made; null when it is not, or not in the map.
     static const Engine::AudioClip* clipOf(ClipMap& map, const std::string& name);
     void startHeldMusic();
+    void wantEffects();
 
     std::vector<std::string> _seSounds;
     std::vector<std::string> _bgmSounds;
@@ -56,6 +57,7 @@ private:
     std::string _bgmName;
     bool _bgmStarted = false;
     bool _bgmPaused = false;
+    bool _effectsWanted = false;
 };
 
 } // namespace Screens

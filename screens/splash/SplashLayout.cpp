@@ -13,12 +13,12 @@ namespace Screens::Layouts {
 Engine::Node* Splash(Engine::Node* parent) {
     // Just above the screens: the home screen is built under it while it shows.
     Engine::Node& root = LayoutKit::canvas(parent, "Splash", Framework::C::SortingOrders::Screen + 1);
-    auto* group = root.addComponent<Engine::Ui::CanvasGroup>();
     // It shows a look, nothing to touch: taps reach the screen it fades over.
-    group->blocksRaycasts = false;
-    LayoutKit::paint(LayoutKit::backdrop(root, "Background", LayoutKit::Paper), ThemePaint::Role::Background);
+    root.addComponent<Engine::Ui::CanvasGroup>()->blocksRaycasts = false;
+    auto& background = LayoutKit::backdrop(root, "Background", LayoutKit::Paper);
+    LayoutKit::paint(background, ThemePaint::Role::Background);
     LayoutKit::paint(HomeTitle(root), ThemePaint::Role::Title);
-    root.addComponent<Screens::Splash>(*group);
+    root.addComponent<Screens::Splash>(background);
     if (!parent) root.keepAcrossScenes();
     return &root;
 }

@@ -1,8 +1,10 @@
 #include "ScreensFixture.h"
 
+#include "engine/AudioClips.h"
 #include "screens/BackButton.h"
 #include "screens/ScreensRegistry.h"
 #include "screens/home/Home.h"
+#include "screens/sound/Audio.h"
 #include "screens/splash/Splash.h"
 #include "screens/theme/ThemeController.h"
 #include "sdk/overlay/Overlay.h"
@@ -28,6 +30,15 @@ std::vector<Engine::DrawCommand> titlesDrawn(Engine::App& app) {
     return titles;
 }
 
+// The alpha of the start-up look's background: the last full-screen box drawn.
+float lookAlpha(Engine::App& app) {
+    float alpha = -1;
+    for (const auto& c : app.lastFrame().commands)
+        if (c.kind == Engine::DrawCommand::Kind::Rect && c.size == app.backend().screenSize())
+            alpha = c.color.a;
+    return alpha;
+}
+
 } // namespace
 
 TEST_F(ScreensTest, TheFirstFrameShowsTheHomeLookAndFadesOutOverTheHomeScreen) {
@@ -48,8 +59,16 @@ TEST_F(ScreensTest, TheFirstFrameShowsTheHomeLookAndFadesOutOverTheHomeScreen) {
     while (!screen() || Framework::SceneManager::GetInstance()->IsSceneLoading())
         app.frame(frameTime);
     EXPECT_NE(find("Splash"), nullptr) << "still over the home screen as it opens";
+    wait(Screens::Splash::HoldSeconds - 2 * frameTime);
+    EXPECT_EQ(lookAlpha(app), 1) << "the look stays whole while the home screen's title drops";
+    wait(Screens::Splash::FadeSeconds / 2);
+    EXPECT_GT(lookAlpha(app), 0.2f);
+    EXPECT_LT(lookAlpha(app), 0.8f) << "then its background fades";
+    const auto titles = titlesDrawn(app);
+    ASSERT_EQ(titles.size(), 2u);
+    EXPECT_EQ(titles[1].color.a, 1) << "its title, over the same one, never pales";
     tap("PlayBt"); // touches pass through the fading look
-    wait(Screens::Splash::FadeSeconds);
+    wait(Screens::Splash::FadeSeconds / 2 + 2 * frameTime);
     EXPECT_EQ(find("Splash"), nullptr) << "gone once faded";
     wait(2);
     EXPECT_EQ(sceneName(), "Game");
@@ -67,6 +86,20 @@ TEST_F(ScreensTest, TheHomeTitleComesToRestWhereTheStartUpScreenShowedIt) {
     ASSERT_EQ(homeTitle.size(), 1u);
     EXPECT_EQ(homeTitle[0].center, splashTitle[0].center);
     EXPECT_EQ(homeTitle[0].fontSize, splashTitle[0].fontSize);
+}
+
+TEST_F(ScreensTest, TheSoundEffectsAreAskedForOnceTheFirstScreenShows) {
+    // Sounds are made when first wanted; the click must be on its way before the first tap.
+    Engine::AudioClips::clear();
+    int asked = 0;
+    Engine::AudioClips::expect(C::Audio::Sound::ButtonClick, [&] { ++asked; });
+    app.loadScene(Services::Entrance::SceneName);
+    app.frame(frameTime);
+    EXPECT_EQ(asked, 0) << "nothing is wanted while the start-up screen shows";
+    while (!screen())
+        app.frame(frameTime);
+    app.frame(frameTime);
+    EXPECT_EQ(asked, 1);
 }
 
 // The level complete dialog moves the stored stage on to the next mode after the last stage of

@@ -97,9 +97,10 @@ AudioClip silent(const std::string& name) {
     return AudioClip{name, 8000, 1, {0, 0}};
 }
 
-TEST(SoundBaker, EveryClipIsKnownAtOnceAndMadeOnAThreadOfItsOwn) {
+TEST(SoundBaker, EveryClipIsKnownAtOnceAndMadeOnAThreadOfItsOwnWhenFirstWanted) {
     AudioClips::clear();
     std::thread::id maker;
+    int made = 0;
     std::vector<std::string> logged;
     const auto previous = Log::setSink([&](Log::Level, const std::string& line) { logged.push_back(line); });
     {
@@ -107,46 +108,27 @@ TEST(SoundBaker, EveryClipIsKnownAtOnceAndMadeOnAThreadOfItsOwn) {
             {{"a",
               [&](std::stop_token) {
                   maker = std::this_thread::get_id();
+                  ++made;
                   return silent("a");
               }},
              {"broken", [](std::stop_token) -> AudioClip { throw std::runtime_error("no notes"); }},
              {"c", [](std::stop_token) { return silent("c"); }}});
         EXPECT_TRUE(AudioClips::known("a") && AudioClips::known("broken") && AudioClips::known("c"));
-        EXPECT_EQ(AudioClips::find("a"), nullptr) << "nothing is made before start";
-        baker.start();
+        baker.finish();
+        EXPECT_EQ(made, 0) << "nothing is made before it is wanted";
+        for (const char* name : {"a", "broken", "c"})
+            EXPECT_EQ(AudioClips::find(name), nullptr) << "the first look only asks for " << name;
+        EXPECT_EQ(AudioClips::find("a"), nullptr);
         baker.finish();
     }
     Log::setSink(previous);
     EXPECT_NE(AudioClips::find("a"), nullptr);
+    EXPECT_EQ(made, 1) << "asked twice, made once";
     EXPECT_NE(AudioClips::find("c"), nullptr) << "one failed clip does not stop the rest";
     EXPECT_EQ(AudioClips::find("broken"), nullptr);
     EXPECT_NE(maker, std::this_thread::get_id());
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged[0].find("\"broken\""), std::string::npos) << logged[0];
-    AudioClips::clear();
-}
-
-TEST(SoundBaker, AClipMadeOnRequestWaitsUntilItIsFirstLookedFor) {
-    AudioClips::clear();
-    int made = 0;
-    {
-        SoundBaker baker({{"click", [](std::stop_token) { return silent("click"); }},
-                          {"music",
-                           [&](std::stop_token) {
-                               ++made;
-                               return silent("music");
-                           },
-                           true}});
-        baker.start();
-        baker.finish();
-        EXPECT_NE(AudioClips::find("click"), nullptr);
-        EXPECT_EQ(made, 0) << "not made until wanted";
-        EXPECT_EQ(AudioClips::find("music"), nullptr) << "the first look only asks for it";
-        EXPECT_EQ(AudioClips::find("music"), nullptr);
-        baker.finish();
-        EXPECT_NE(AudioClips::find("music"), nullptr);
-    }
-    EXPECT_EQ(made, 1) << "asked twice, made once";
     AudioClips::clear();
 }
 
@@ -162,7 +144,8 @@ TEST(SoundBaker, StoppingDropsTheClipBeingMadeAndMakesNoMore) {
                                return silent("slow");
                            }},
                           {"after", [](std::stop_token) { return silent("after"); }}});
-        baker.start();
+        AudioClips::find("slow");
+        AudioClips::find("after");
         while (!started)
             std::this_thread::yield();
     } // the baker goes: it asks the slow clip to stop

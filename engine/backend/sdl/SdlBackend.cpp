@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 namespace Engine {
@@ -184,24 +185,26 @@ void SdlBackend::drawRect(const DrawCommand& c) {
     SDL_RenderGeometry(_renderer, nullptr, v, 4, indices, 6);
 }
 
-SDL_Rect SdlBackend::box(const DrawCommand& c) {
-    SDL_Rect box{};
+SdlCopy SdlBackend::place(const DrawCommand& c) {
     switch (c.kind) {
     case DrawCommand::Kind::Rect:
-        if (c.color.a > 0)
-            box = SdlCopy{nullptr,
-                          {c.center.x - c.size.x * 0.5f, c.center.y - c.size.y * 0.5f, c.size.x, c.size.y},
-                          -double(c.angle),
-                          {c.size.x * 0.5f, c.size.y * 0.5f}}
-                      .box();
-        break;
+        // No texture: drawRect() draws it; the copy only says where.
+        if (c.color.a <= 0) return {};
+        return {nullptr,
+                {c.center.x - c.size.x * 0.5f, c.center.y - c.size.y * 0.5f, c.size.x, c.size.y},
+                -double(c.angle),
+                {c.size.x * 0.5f, c.size.y * 0.5f}};
     case DrawCommand::Kind::Sprite:
-        box = _shapes->box(c);
-        break;
+        return _shapes->place(c);
     case DrawCommand::Kind::Text:
-        box = _text->box(c);
-        break;
+        return _text->place(c);
     }
+    return {};
+}
+
+SDL_Rect SdlBackend::boxOf(const DrawCommand& c, const SdlCopy& copy) {
+    const bool draws = copy.texture || (c.kind == DrawCommand::Kind::Rect && c.color.a > 0);
+    SDL_Rect box = draws ? copy.box() : SDL_Rect{};
     if (c.clipped) {
         const SDL_Rect clip = clipOf(c);
         SDL_IntersectRect(&box, &clip, &box);
@@ -215,35 +218,40 @@ SDL_Rect SdlBackend::clipOf(const DrawCommand& c) {
     return {x0, y0, int(std::ceil(c.clip.x + c.clip.w)) - x0, int(std::ceil(c.clip.y + c.clip.h)) - y0};
 }
 
-void SdlBackend::draw(const DrawCommand& c) {
+void SdlBackend::draw(const DrawCommand& c, const SdlCopy& copy) {
     switch (c.kind) {
     case DrawCommand::Kind::Rect:
         drawRect(c);
         break;
     case DrawCommand::Kind::Sprite:
-        _shapes->draw(c);
+        _shapes->draw(c, copy);
         break;
     case DrawCommand::Kind::Text:
-        _text->draw(c);
+        _text->draw(c, copy);
         break;
     }
 }
 
 void SdlBackend::render(const DrawList& frame) {
+    // Each command is placed once: its box tells whether it must be drawn, and its copy draws it.
+    std::vector<SdlCopy> copies;
     std::vector<SDL_Rect> boxes;
+    copies.reserve(frame.commands.size());
     boxes.reserve(frame.commands.size());
-    for (const DrawCommand& c : frame.commands)
-        boxes.push_back(box(c));
+    for (const DrawCommand& c : frame.commands) {
+        copies.push_back(place(c));
+        boxes.push_back(boxOf(c, copies.back()));
+    }
     const std::vector<SDL_Rect> area = _canvas->begin(frame, boxes);
     for (const SDL_Rect& region : area)
-        drawRegion(frame, boxes, region);
+        drawRegion(frame, copies, boxes, region);
     SDL_RenderSetClipRect(_renderer, nullptr);
     _canvas->hold(frame, std::move(boxes), !area.empty());
 }
 
 // Everything of the frame that reaches into one region, drawn afresh inside it alone.
-void SdlBackend::drawRegion(const DrawList& frame, const std::vector<SDL_Rect>& boxes,
-                            const SDL_Rect& region) {
+void SdlBackend::drawRegion(const DrawList& frame, const std::vector<SdlCopy>& copies,
+                            const std::vector<SDL_Rect>& boxes, const SDL_Rect& region) {
     SDL_RenderSetClipRect(_renderer, &region);
     const Color& bg = frame.clearColor;
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
@@ -259,7 +267,7 @@ void SdlBackend::drawRegion(const DrawList& frame, const std::vector<SDL_Rect>& 
             SDL_IntersectRect(&own, &region, &clip);
         }
         SDL_RenderSetClipRect(_renderer, &clip);
-        draw(c);
+        draw(c, copies[i]);
     }
 }
 
@@ -290,9 +298,23 @@ PixelImage SdlBackend::readPixels() const {
     const Vec2 size = screenSize();
     PixelImage image(int(size.x), int(size.y));
     SDL_RenderSetClipRect(_renderer, nullptr);
-    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
-                             image.width * 4) != 0)
+    Uint32 format = SDL_GetWindowPixelFormat(_window);
+    if (SDL_Texture* target = SDL_GetRenderTarget(_renderer))
+        SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
+    // The usual 32-bit layout is read as it is and put in order here: SDL's general conversion
+    // takes a few times as long for a whole screen.
+    const bool xrgb = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+    if (SDL_RenderReadPixels(_renderer, nullptr, xrgb ? format : Uint32(SDL_PIXELFORMAT_RGBA32),
+                             image.rgba.data(), image.width * 4) != 0)
         failSdl("cannot read the screen");
+    if (!xrgb) return image;
+    for (size_t i = 0; i < image.rgba.size(); i += 4) {
+        uint32_t pixel;
+        std::memcpy(&pixel, &image.rgba[i], 4);
+        // The window is opaque: whatever blending left in the alpha byte is not shown.
+        const uint8_t rgba[4] = {uint8_t(pixel >> 16), uint8_t(pixel >> 8), uint8_t(pixel), 255};
+        std::memcpy(&image.rgba[i], rgba, 4);
+    }
     return image;
 }
 

@@ -54,12 +54,14 @@ public:
     const SdlText& text() const { return *_text; }
 
 private:
-    // The window pixels a command touches, inside its clip.
-    SDL_Rect box(const DrawCommand& c);
+    // Where a command lands: its copy, and the window pixels it touches inside its clip.
+    SdlCopy place(const DrawCommand& c);
+    static SDL_Rect boxOf(const DrawCommand& c, const SdlCopy& copy);
     static SDL_Rect clipOf(const DrawCommand& c);
-    void draw(const DrawCommand& c);
+    void draw(const DrawCommand& c, const SdlCopy& copy);
     void drawRect(const DrawCommand& rect);
-    void drawRegion(const DrawList& frame, const std::vector<SDL_Rect>& boxes, const SDL_Rect& region);
+    void drawRegion(const DrawList& frame, const std::vector<SdlCopy>& copies,
+                    const std::vector<SDL_Rect>& boxes, const SDL_Rect& region);
     void setIcon(const PixelImage& icon);
 
     bool _dummy = false;

@@ -122,16 +122,10 @@ SdlCopy SdlShapes::place(const DrawCommand& c) {
     return copy;
 }
 
-void SdlShapes::draw(const DrawCommand& c) {
-    const SdlCopy copy = place(c);
+void SdlShapes::draw(const DrawCommand& c, const SdlCopy& copy) {
     if (!copy.texture) return;
     SDL_SetTextureAlphaMod(copy.texture, channel(c.color.a));
     copy.draw(_renderer);
-}
-
-SDL_Rect SdlShapes::box(const DrawCommand& c) {
-    const SdlCopy copy = place(c);
-    return copy.texture ? copy.box() : SDL_Rect{};
 }
 
 } // namespace Engine

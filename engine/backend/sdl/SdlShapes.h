@@ -23,9 +23,10 @@ class SdlShapes {
 public:
     explicit SdlShapes(SDL_Renderer* renderer);
 
-    void draw(const DrawCommand& sprite);
-    // The window pixels draw() would touch.
-    SDL_Rect box(const DrawCommand& sprite);
+    // Where a sprite lands; no texture when it draws nothing.
+    SdlCopy place(const DrawCommand& sprite);
+    // Draws a sprite where place() put it.
+    void draw(const DrawCommand& sprite, const SdlCopy& copy);
     void endFrame() { _textures.endFrame(); }
     const SdlTextureCache& cache() const { return _textures; }
 
@@ -40,8 +41,6 @@ private:
         PixelImage image;
         SDL_Rect used{};
     };
-    // Where a sprite lands; no texture when it draws nothing.
-    SdlCopy place(const DrawCommand& sprite);
     Placed texture(const std::string& shape, int width, int height, int quarterTurns, Color tint);
     const Mask& mask(const std::string& key, const std::string& shape, int width, int height,
                      int quarterTurns);

@@ -143,18 +143,12 @@ SdlCopy SdlText::place(const DrawCommand& c) {
     return copy;
 }
 
-void SdlText::draw(const DrawCommand& c) {
-    const SdlCopy copy = place(c);
+void SdlText::draw(const DrawCommand& c, const SdlCopy& copy) {
     if (!copy.texture) return;
     const auto channel = [](float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
     SDL_SetTextureColorMod(copy.texture, channel(c.color.r), channel(c.color.g), channel(c.color.b));
     SDL_SetTextureAlphaMod(copy.texture, channel(c.color.a));
     copy.draw(_renderer);
-}
-
-SDL_Rect SdlText::box(const DrawCommand& c) {
-    const SdlCopy copy = place(c);
-    return copy.texture ? copy.box() : SDL_Rect{};
 }
 
 } // namespace Engine

@@ -24,9 +24,10 @@ public:
     SdlText(const SdlText&) = delete;
     SdlText& operator=(const SdlText&) = delete;
 
-    void draw(const DrawCommand& text);
-    // The window pixels draw() would touch.
-    SDL_Rect box(const DrawCommand& text);
+    // Where a text lands, turned as it is; no texture when it draws nothing.
+    SdlCopy place(const DrawCommand& text);
+    // Draws a text where place() put it.
+    void draw(const DrawCommand& text, const SdlCopy& copy);
     // Where draw() would put the text, and in how many lines.
     std::optional<TextExtent> measure(const DrawCommand& text);
     void endFrame() { _cache.endFrame(); }
@@ -43,8 +44,6 @@ private:
     // ink: where, inside the texture, the text's pixels are.
     SDL_Texture* texture(const DrawCommand& c, int pixelSize, int wrapWidth, SDL_Rect* ink);
     TTF_Font* font(const DrawCommand& c) const { return c.bold ? _bold : _regular; }
-    // Where a text lands, turned as it is; no texture when it draws nothing.
-    SdlCopy place(const DrawCommand& c);
 
     SDL_Renderer* _renderer;
     TTF_Font* _regular = nullptr;
