@@ -10,7 +10,7 @@ namespace {
 // Calls event with text from the SDK's code, next frame, unless owner has ended by then.
 void later(std::weak_ptr<Engine::LifeToken> owner, AdmobAd::Event event, std::string text) {
     StandIn& runtime = MobileAds::Runtime();
-    runtime.Schedule(0, std::move(owner), [&runtime, event = std::move(event), text = std::move(text)] {
+    runtime.Later().after(0, std::move(owner), [&runtime, event = std::move(event), text = std::move(text)] {
         runtime.Deliver([&] {
             if (event) event(text);
         });
@@ -24,22 +24,22 @@ void AdmobAd::load(const std::string& unitId, std::function<void()> onFilled) {
     StandIn& runtime = MobileAds::Runtime();
     const bool fills = !unitId.empty() && runtime.NextLoadFills();
     const std::string message = unitId.empty() ? "Invalid ad unit id" : runtime.Behaviour().failureMessage;
-    runtime.Schedule(runtime.Behaviour().loadSeconds, lifeToken(),
-                     [this, &runtime, fills, message, onFilled = std::move(onFilled)] {
-                         if (!fills) {
-                             _loaded = false;
-                             runtime.Deliver([this, &message] {
-                                 if (OnAdFailedToLoad) OnAdFailedToLoad(message);
-                             });
-                             return;
-                         }
-                         _loaded = true;
-                         _adapter = runtime.Behaviour().adapterName;
-                         if (onFilled) onFilled();
-                         runtime.Deliver([this] {
-                             if (OnAdLoaded) OnAdLoaded(_adapter);
-                         });
-                     });
+    runtime.Later().after(runtime.Behaviour().loadSeconds, lifeToken(),
+                          [this, &runtime, fills, message, onFilled = std::move(onFilled)] {
+                              if (!fills) {
+                                  _loaded = false;
+                                  runtime.Deliver([this, &message] {
+                                      if (OnAdFailedToLoad) OnAdFailedToLoad(message);
+                                  });
+                                  return;
+                              }
+                              _loaded = true;
+                              _adapter = runtime.Behaviour().adapterName;
+                              if (onFilled) onFilled();
+                              runtime.Deliver([this] {
+                                  if (OnAdLoaded) OnAdLoaded(_adapter);
+                              });
+                          });
 }
 
 bool AdmobAd::takeForShow() {

@@ -72,14 +72,14 @@ void load(bool& loading, const char* failedMarker, std::function<void()> onLoade
     loading = true;
     StandIn& run = runtime();
     const bool fills = run.NextLoadFills();
-    run.Schedule(run.Behaviour().loadSeconds, session().lifeToken(),
-                 [&loading, fills, failedMarker, onLoaded = std::move(onLoaded)] {
-                     loading = false;
-                     if (fills)
-                         onLoaded();
-                     else
-                         report(failedMarker);
-                 });
+    run.Later().after(run.Behaviour().loadSeconds, session().lifeToken(),
+                      [&loading, fills, failedMarker, onLoaded = std::move(onLoaded)] {
+                          loading = false;
+                          if (fills)
+                              onLoaded();
+                          else
+                              report(failedMarker);
+                      });
 }
 
 void reportClosed(const char* marker) {

@@ -2,7 +2,6 @@
 
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "engine/Time.h"
 
 #include <map>
 #include <thread>
@@ -24,10 +23,6 @@ bool StandIn::NextLoadFills() {
     return _behaviour.fillEvery > 0 && _loads % _behaviour.fillEvery == 0;
 }
 
-void StandIn::Schedule(float seconds, std::weak_ptr<Engine::LifeToken> owner, std::function<void()> fn) {
-    _pending.push_back({Engine::Time::time() + seconds, std::move(owner), std::move(fn)});
-}
-
 void StandIn::Deliver(const std::function<void()>& callback) const {
     if (!_behaviour.backgroundCallbacks) {
         callback();
@@ -41,18 +36,6 @@ void StandIn::Deliver(const std::function<void()>& callback) const {
         }
     });
     delivery.join();
-}
-
-void StandIn::update() {
-    // Callbacks scheduled while these run wait for a later frame.
-    std::vector<Pending> due, later;
-    for (Pending& p : _pending)
-        (p.due <= Engine::Time::time() ? due : later).push_back(std::move(p));
-    _pending = std::move(later);
-    for (const Pending& p : due) {
-        const auto owner = p.owner.lock();
-        if (owner && owner->alive()) p.fn();
-    }
 }
 
 } // namespace Sdk
