@@ -13,6 +13,10 @@
 namespace Services {
 
 namespace {
+// Far more ids than any notification data has slots; a stored count above it (and above the
+// slots there are) is damage, and would make the cancel loop run as long as its value.
+constexpr int kMostNotificationIds = 100;
+
 void logFailure(const char* method, const std::exception& e) {
     Engine::Log::error(std::string("notification: ") + method + " error: " + e.what());
 }
@@ -41,7 +45,7 @@ LocalNotificationService::initialize(std::vector<Data::LocalNotification> localN
         if (_localNotificationData[id].Contents.empty())
             Engine::Log::warning("notification: slot " + std::to_string(id) +
                                  " has no messages; it is never scheduled");
-    _totalNotification = Engine::Preferences::instance().getInt(Framework::C::TotalNotificationKey, 0);
+    _totalNotification = storedTotal();
     using Sdk::Android::GamePlayer;
     _activityContext = Sdk::Android::AndroidJavaClass(GamePlayer::ClassName)
                            .GetStatic<Sdk::Android::AndroidJavaObject>(GamePlayer::CurrentActivityField);
@@ -70,9 +74,21 @@ void LocalNotificationService::SetupAllNotifications() {
 
 void LocalNotificationService::CancelAllNotifications() {
     if (!_isInited) return;
-    _totalNotification = Engine::Preferences::instance().getInt(Framework::C::TotalNotificationKey, 0);
+    _totalNotification = storedTotal();
     for (int id = 0; id < _totalNotification; ++id)
         cancelPendingNotification(id);
+}
+
+// Ids an earlier run scheduled stay cancellable even when today's data has fewer slots.
+int LocalNotificationService::storedTotal() const {
+    const char* key = Framework::C::TotalNotificationKey;
+    const int stored = Engine::Preferences::instance().getInt(key, 0);
+    const int most = std::max(kMostNotificationIds, int(_localNotificationData.size()));
+    const int held = std::clamp(stored, 0, most);
+    if (held != stored)
+        Engine::Log::error(std::string("stored preference \"") + key + "\" holds " + std::to_string(stored) +
+                           ", outside its range; read as " + std::to_string(held));
+    return held;
 }
 
 int LocalNotificationService::setNotification(int id, const std::string& message,

@@ -31,6 +31,8 @@ public:
 
 private:
     Engine::Routine initialize(std::vector<Data::LocalNotification> localNotificationData);
+    // "total_notification" as stored, held to what can be a count of scheduled ids.
+    int storedTotal() const;
     // The value the bridge returns (id + 1), or 0 when the call failed.
     int setNotification(int id, const std::string& message, const Data::LocalNotification& slot) const;
     void cancelPendingNotification(int id) const;

@@ -7,6 +7,8 @@
 #include "services/LocalNotificationService.h"
 #include "services/NotificationHelper.h"
 
+#include <climits>
+
 using Sdk::Android::NotificationBridge;
 using Services::Data::LocalNotification;
 
@@ -79,6 +81,22 @@ TEST_F(NotificationTest, ANewRunCancelsWhatAnEarlierRunScheduled) {
     const auto next = start({});
     next->CancelAllNotifications();
     EXPECT_TRUE(NotificationBridge::Scheduled().empty());
+}
+
+// A tampered count is held to a sane range before the cancel loop, which would run as long as the
+// value; the ids an earlier run scheduled, above today's slot count, are still cancelled.
+TEST_F(NotificationTest, AStoredCountOutOfRangeIsHeldAndLoggedBeforeCancelling) {
+    for (const int tampered : {INT_MAX, 5000000}) {
+        SCOPED_TRACE(tampered);
+        start(threeSlots)->SetupAllNotifications();
+        Engine::Preferences::instance().setInt(Framework::C::TotalNotificationKey, tampered);
+        const auto next = start({});
+        ASSERT_EQ(loggedMentioning("stored preference \"total_notification\" holds " +
+                                   std::to_string(tampered) + ", outside its range"),
+                  1);
+        next->CancelAllNotifications();
+        EXPECT_TRUE(NotificationBridge::Scheduled().empty());
+    }
 }
 
 TEST_F(NotificationTest, ASlotWithoutMessagesIsSkippedAndLoggedOnce) {
