@@ -48,6 +48,7 @@ TEST(Program, EveryWayToQuitSavesWhatWasPlayed) {
     const Case cases[] = {
         {"sigterm", SIGTERM, "wait 600"},
         {"sigint", SIGINT, "wait 600"},
+        {"sighup", SIGHUP, "wait 600"}, // the terminal that started it closed
         {"close", 0, "close"},
     };
     for (const Case& c : cases) {

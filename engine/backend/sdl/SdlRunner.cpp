@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <fstream>
 #include <optional>
 #include <stdexcept>
@@ -42,6 +43,15 @@ std::optional<Key> gameKey(SDL_Keycode code) {
     }
 }
 
+// SDL turns SIGINT and SIGTERM into its quit event but leaves SIGHUP (the terminal that started
+// the game closing) to end the process on the spot. Its handler only notes it; the next poll
+// turns it into the same quit event.
+volatile std::sig_atomic_t hangUpPending = 0;
+
+void noteHangUp(int) {
+    hangUpPending = 1;
+}
+
 constexpr float kLongestStep = 0.25f; // a stall (debugger, window drag) is not a leap in game time
 
 double secondsBetween(SdlRunner::Clock::time_point a, SdlRunner::Clock::time_point b) {
@@ -52,7 +62,21 @@ double secondsBetween(SdlRunner::Clock::time_point a, SdlRunner::Clock::time_poi
 
 SdlRunner::SdlRunner(SdlBackend& backend, App& app, bool fixedStep, Clock::time_point processStart)
     : _backend(backend), _app(app), _fixedStep(fixedStep), _processStart(processStart),
-      _lastFrame(Clock::now()), _nextFrame(_lastFrame) {}
+      _lastFrame(Clock::now()), _nextFrame(_lastFrame) {
+    // A hang-up that was set to be ignored (nohup) stays ignored.
+    struct sigaction current {};
+    if (sigaction(SIGHUP, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
+        struct sigaction onHangUp {};
+        onHangUp.sa_handler = noteHangUp;
+        sigemptyset(&onHangUp.sa_mask);
+        onHangUp.sa_flags = SA_RESTART;
+        _hangUpHandled = sigaction(SIGHUP, &onHangUp, &_previousHangUp) == 0;
+    }
+}
+
+SdlRunner::~SdlRunner() {
+    if (_hangUpHandled) sigaction(SIGHUP, &_previousHangUp, nullptr);
+}
 
 void SdlRunner::run() {
     while (!_app.quitRequested()) {
@@ -116,11 +140,17 @@ bool SdlRunner::minimised() const {
 }
 
 void SdlRunner::pollEvents() {
+    if (hangUpPending) {
+        hangUpPending = 0;
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (_touches.handle(e, _backend.screenSize(), _backend.pixelsPerPoint(), _app.input())) continue;
         switch (e.type) {
-        case SDL_QUIT: // also what SDL makes of SIGINT and SIGTERM
+        case SDL_QUIT: // also what SDL makes of SIGINT and SIGTERM, and SIGHUP here
             _app.quit();
             break;
         case SDL_WINDOWEVENT:

@@ -6,6 +6,8 @@
 #include "engine/script/ScriptCommand.h"
 #include "engine/script/ScriptHost.h"
 
+#include <signal.h>
+
 #include <chrono>
 #include <functional>
 #include <vector>
@@ -21,7 +23,11 @@ public:
     using Clock = std::chrono::steady_clock;
     static constexpr float kFixedStep = 1.f / 30.f;
 
+    // While it lives, SIGHUP quits the app as SIGINT and SIGTERM do.
     SdlRunner(SdlBackend& backend, App& app, bool fixedStep, Clock::time_point processStart = Clock::now());
+    ~SdlRunner() override;
+    SdlRunner(const SdlRunner&) = delete;
+    SdlRunner& operator=(const SdlRunner&) = delete;
 
     // Runs frames until the app quits.
     void run();
@@ -66,6 +72,8 @@ private:
     std::function<void()> _back;
     bool _paused = false;
     bool _firstFrameLogged = false;
+    bool _hangUpHandled = false;
+    struct sigaction _previousHangUp {};
 };
 
 } // namespace Engine
