@@ -23,6 +23,9 @@ printf 'frames 90\nstate home.json\nquit\n' > script.txt
 bin/zorvanta --video dummy --fixed-step --data-dir data --script script.txt > out.txt 2> err.txt ||
   fail "the installed program failed: $(cat err.txt)"
 grep -q '"scene": "Home"' home.json || fail "the installed program did not reach Home: $(head -c 300 home.json)"
+version=$(bin/zorvanta --version) || fail "the installed program has no version"
+grep -qF "<release version=\"${version#zorvanta }\"" share/metainfo/$id.metainfo.xml ||
+  fail "the metadata's release is not the program's version (${version#zorvanta })"
 bin/zorvanta-stages validate share/zorvanta/Levels > /dev/null 2>&1 || fail "the installed stages are not valid"
 
 mv share/zorvanta share/moved-away
