@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "sdk/overlay/Overlay.h"
 #include "sdk/overlay/OverlayPanel.h"
@@ -26,22 +27,26 @@ Engine::Routine closeAfter(OverlayPanel* notice, float seconds) {
     notice->Close();
 }
 
-// A toast low on the screen, above where a banner sits.
+// A toast just above where a banner sits (the bottom edge without one), kept low and short: the
+// dialog the share came from reaches within a few pixels of the banner on some window shapes.
 void showNotice() {
     if (OverlayPanel* old = shownNotice().get()) old->Close();
     // Sized by the screen's height, so a wide window still gets a short toast.
     const float w = float(Engine::Screen::width()), h = float(Engine::Screen::height());
-    const float width = std::min(w * 0.6f, h * 0.34f);
-    OverlayPanel& notice =
-        Overlay::OpenStrip("ShareNotice", Engine::Rect{(w - width) / 2, h * 0.13f, width, h * 0.055f},
-                           Engine::Color{0, 0, 0, 0});
+    const float width = std::min(w * 0.6f, h * 0.34f), height = h * 0.04f;
+    OverlayPanel& notice = Overlay::OpenStrip(
+        "ShareNotice", Engine::Rect{(w - width) / 2, Overlay::BottomInset() + h * 0.008f, width, height},
+        Engine::Color{0, 0, 0, 0});
     // A toast takes no touches: what it covers for a moment stays usable.
     notice.node().addComponent<Engine::Ui::CanvasGroup>()->blocksRaycasts = false;
     auto* face =
         Engine::Ui::UiBuilder::fill(notice.Content(), "NoticeFace").node().addComponent<Engine::Ui::Image>();
     face->sprite = Engine::Sprite{"panel:40"};
     face->setColor(Engine::Color{0.12f, 0.12f, 0.14f, 0.92f});
-    notice.AddText("NoticeText", ShareSheet::NoticeText, 44, {600, 90}, {0, 0}, Engine::Color::white());
+    notice.AddText("NoticeText", ShareSheet::NoticeText, 40, {0, 0}, {0, 0}, Engine::Color::white())
+        .node()
+        .getComponent<Engine::Ui::RectTransform>()
+        ->stretch();
     notice.StartRoutine(closeAfter(&notice, ShareSheet::NoticeSeconds));
     shownNotice() = notice.handle<OverlayPanel>();
 }

@@ -27,6 +27,8 @@ constexpr Color Backdrop{0.07f, 0.08f, 0.11f, 1};
 constexpr Color Creative{0.16f, 0.45f, 0.85f, 1};
 constexpr Color Light{0.92f, 0.93f, 0.96f, 1};
 constexpr Color Muted{0.62f, 0.66f, 0.74f, 1};
+// The least size of a text a person must read on the banner, in screen pixels.
+constexpr float LegibleTextPixels = 14;
 constexpr Color CloseFace{0.85f, 0.27f, 0.25f, 1};
 constexpr Color LinkFace{0.18f, 0.62f, 0.38f, 1};
 constexpr Color Badge{0.98f, 0.78f, 0.22f, 1};
@@ -156,7 +158,9 @@ OverlayPanel& TestAdScreens::ShowBanner(const std::string& network, const Engine
                            Color{0.15f, 0.17f, 0.22f, 1});
     label.bold = true;
     label.node().getComponent<Engine::Ui::RectTransform>()->stretch();
-    auto& by = Ui::text(panel.Content(), "TestBannerNetwork", network, height * 0.22f, {0, 0}, Muted,
+    // A short strip (a landscape window's) still names its network legibly.
+    const float networkSize = std::max(height * 0.22f, LegibleTextPixels / scale);
+    auto& by = Ui::text(panel.Content(), "TestBannerNetwork", network, networkSize, {0, 0}, Muted,
                         Engine::TextAlign::Right);
     by.node().getComponent<Engine::Ui::RectTransform>()->stretch(height * 0.12f);
     // The marks of a real banner: an edge against the app above it, and an "Ad" badge.

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <fstream>
 #include <future>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -192,6 +193,25 @@ std::vector<std::string> besideTheGrid(const json& state) {
     return found;
 }
 
+// The least height of a short word's letters, in pixels, that reads without effort ("AdMob" drawn
+// at 14 pixels).
+constexpr float MinimumInk = 10;
+
+// A notice over a dialog (the "Link copied" of sharing) keeps clear of the dialog's panel.
+std::vector<std::string> clearOfTheDialog(const json& state, const std::string& noticeName) {
+    std::vector<std::string> found;
+    const json* notice = nullptr;
+    for (const json& text : state["texts"])
+        if (text["name"] == noticeName) notice = &text;
+    if (!notice) return {noticeName + " is not shown"};
+    std::set<std::string> panels; // each once, though many texts stand on it
+    for (const json& text : state["texts"])
+        if (text.contains("panel") && text["layer"] < (*notice)["layer"] &&
+            Box(text["panel"]).overlaps(Box((*notice)["rect"])) && panels.insert(text["panel"].dump()).second)
+            found.push_back(noticeName + " lies over the panel of " + describe(text));
+    return found;
+}
+
 // What a person would see as broken on one screen. While a dialog unfolds, its texts are cut at
 // the panel's edges, so only a settled screen is held to the panel margins.
 std::vector<std::string> faults(const json& state, bool settled) {
@@ -233,6 +253,11 @@ std::vector<std::string> faults(const json& state, bool settled) {
             if (together(texts[i], icon) && a.overlaps(Box(icon["rect"])))
                 found.push_back(describe(texts[i]) + " overlaps icon " + describe(icon));
     }
+
+    // The banner names the network that served it, in letters a person can read.
+    for (const json& text : state["texts"])
+        if (text["name"] == "TestBannerNetwork" && Box(text["ink"]).y1 - Box(text["ink"]).y0 < MinimumInk)
+            found.push_back(describe(text) + " is too small to read");
 
     // A banner advert takes its strip: nothing of the screen or its dialogs lies under it.
     for (const json& banner : state["buttons"]) {
@@ -343,6 +368,9 @@ TEST(Layout, EveryScreenAndDialogIsCleanOnEveryWindowShape) {
                 EXPECT_TRUE(shows(state, "Content")) << state["texts"].dump();
                 EXPECT_FALSE(shows(state, "LevelName")) << state["texts"].dump();
             }
+            if (name == "link-copied")
+                for (const std::string& fault : clearOfTheDialog(state, "NoticeText"))
+                    ADD_FAILURE() << run.shape.name << " " << name << ": " << fault;
             const bool settled = name.find("-opening") == std::string::npos;
             for (const std::string& fault : faults(state, settled))
                 ADD_FAILURE() << run.shape.name << " " << name << ": " << fault;
