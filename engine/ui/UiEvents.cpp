@@ -26,6 +26,7 @@ template <typename T> T* ancestorWith(Node* node) {
         if (auto* t = node->getComponent<T>(); t && t->isActiveAndEnabled()) return t;
     return nullptr;
 }
+
 // The front-most graphic that takes a touch beginning here, or null: the world gets it then.
 Graphic* takerAt(const std::vector<UiTree::Entry>& entries, Vec2 position) {
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {

@@ -7,7 +7,8 @@
 namespace Sdk::Admob {
 
 namespace {
-// Calls event with text from the SDK's code, next frame, unless owner has ended by then.
+// Calls event with text from the SDK's code once the frame loop comes to it (never inside this
+// call), unless owner has ended by then.
 void later(std::weak_ptr<Engine::LifeToken> owner, AdmobAd::Event event, std::string text) {
     StandIn& runtime = MobileAds::Runtime();
     runtime.Later().after(0, std::move(owner), [&runtime, event = std::move(event), text = std::move(text)] {
