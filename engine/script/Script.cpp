@@ -2,11 +2,14 @@
 
 #include "engine/script/ScriptError.h"
 
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace Engine {
 
@@ -55,12 +58,20 @@ std::string trim(const std::string& s) {
 
 constexpr const char* CellPrefix = "cell:";
 
+// The N of "cell:N", when N is written in digits and fits an int.
+std::optional<int> cellOrder(const std::string& target) {
+    const std::string_view digits = std::string_view(target).substr(std::string_view(CellPrefix).size());
+    int order = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), order);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return order;
+}
+
 // A named target: a button's layout name, or cell:N with N a whole number from 1.
 std::string targetOf(const std::string& word, int line, const std::string& text) {
     if (word.rfind(CellPrefix, 0) != 0) return word;
-    double order = 0;
-    if (!number(word.substr(std::string(CellPrefix).size()), order) || order < 1 ||
-        order != std::floor(order))
+    const auto order = cellOrder(word);
+    if (!order || *order < 1)
         throw ScriptError(line, text, "a cell is cell:N with N its number in the solution, from 1");
     return word;
 }
@@ -130,7 +141,7 @@ const Json::Value& listOf(const Json::Value& state, const char* key) {
 
 Vec2 locate(const Json::Value& state, const std::string& target) {
     if (target.rfind(CellPrefix, 0) == 0) {
-        const int order = std::stoi(target.substr(std::string(CellPrefix).size()));
+        const int order = *cellOrder(target); // checked when the line was read
         for (const auto& cell : listOf(state, "cells"))
             if (cell.value("order", 0) == order) return centreOf(cell["rect"]);
         throw std::runtime_error("no cell " + std::to_string(order) + " is shown");

@@ -94,6 +94,10 @@ TEST(Script, BadLinesNameTheirLineNumberAndText) {
         {"tap PlayBt 2\n", "line 1"},
         {"down cell:0\n", "line 1 \"down cell:0\": a cell is cell:N"},
         {"move cell:two\n", "line 1"},
+        // Numbers a cell count could never reach, or written otherwise than in digits, would be
+        // read as another cell (1e3 as 1) or fail later without their line.
+        {"tap cell:1e3\n", "line 1 \"tap cell:1e3\": a cell is cell:N"},
+        {"tap cell:3000000000\n", "line 1 \"tap cell:3000000000\": a cell is cell:N"},
         {"tap ten 20\n", "line 1"},
         {"tap -1 20\n", "line 1"},
         {"wait soon\n", "line 1 \"wait soon\""},
