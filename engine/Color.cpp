@@ -1,6 +1,8 @@
 #include "engine/Color.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <stdexcept>
 
 namespace Engine {
@@ -15,6 +17,10 @@ float byteAt(const std::string& digits, size_t at) {
     return std::stoi(digits.substr(at, 2), nullptr, 16) / 255.f;
 }
 } // namespace
+
+uint8_t Color::byte(float channel) {
+    return uint8_t(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
+}
 
 Color Color::fromHex(const std::string& hex) {
     std::string digits = hex;

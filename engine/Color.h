@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace Engine {
@@ -24,6 +25,8 @@ struct Color {
     // eight digits remain. std::invalid_argument when fewer than six digits remain or a
     // character is not a hexadecimal digit.
     static Color fromHex(const std::string& hex);
+    // One channel as the 0..255 of 8-bit pixels, rounded; values outside 0..1 are held to it.
+    static uint8_t byte(float channel);
 };
 
 } // namespace Engine

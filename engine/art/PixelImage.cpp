@@ -1,15 +1,8 @@
 #include "engine/art/PixelImage.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Engine {
-
-namespace {
-uint8_t byte(float value) {
-    return uint8_t(std::lround(std::clamp(value, 0.f, 1.f) * 255));
-}
-} // namespace
 
 void PixelImage::paint(const PixelImage& shape, int left, int top, Color tint) {
     const float tintRgb[3] = {tint.r, tint.g, tint.b};
@@ -23,9 +16,9 @@ void PixelImage::paint(const PixelImage& shape, int left, int top, Color tint) {
             if (a <= 0) continue;
             for (int c = 0; c < 3; ++c) {
                 const float s = src[c] / 255.f * tintRgb[c], d = dst[c] / 255.f;
-                dst[c] = byte((s * sa + d * da * (1 - sa)) / a);
+                dst[c] = Color::byte((s * sa + d * da * (1 - sa)) / a);
             }
-            dst[3] = byte(a);
+            dst[3] = Color::byte(a);
         }
 }
 

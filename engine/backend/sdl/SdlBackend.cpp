@@ -31,10 +31,6 @@ SDL_Point defaultWindowSize() {
     return {int(std::lround(kDefaultWidth * fit)), int(std::lround(kDefaultHeight * fit))};
 }
 
-Uint8 channel(float v) {
-    return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255));
-}
-
 // The game reads no typed text, so the X input method need not parse the locale's compose
 // table, about a third of SDL's start under X. Only SDL's start sees the empty table: programs
 // the game opens later (a browser for a link) inherit the user's own.
@@ -160,20 +156,21 @@ Vec2 SdlBackend::pixelsPerPoint() const {
 
 void SdlBackend::drawRect(const DrawCommand& c) {
     if (c.color.a <= 0) return;
-    SDL_SetRenderDrawColor(_renderer, channel(c.color.r), channel(c.color.g), channel(c.color.b),
-                           channel(c.color.a));
+    SDL_SetRenderDrawColor(_renderer, Color::byte(c.color.r), Color::byte(c.color.g), Color::byte(c.color.b),
+                           Color::byte(c.color.a));
     if (std::abs(c.angle) < 1e-3f) {
         const SDL_FRect r{c.center.x - c.size.x * 0.5f, c.center.y - c.size.y * 0.5f, c.size.x, c.size.y};
         // An opaque box covers what is under it whatever the blending; without it the software
         // renderer fills instead of blending every pixel (a full-screen backdrop costs 2 ms less).
-        const bool opaque = channel(c.color.a) == 255;
+        const bool opaque = Color::byte(c.color.a) == 255;
         if (opaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
         SDL_RenderFillRectF(_renderer, &r);
         if (opaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
         return;
     }
     const float rad = c.angle * 3.14159265f / 180.f, cs = std::cos(rad), sn = std::sin(rad);
-    const SDL_Color colour{channel(c.color.r), channel(c.color.g), channel(c.color.b), channel(c.color.a)};
+    const SDL_Color colour{Color::byte(c.color.r), Color::byte(c.color.g), Color::byte(c.color.b),
+                           Color::byte(c.color.a)};
     SDL_Vertex v[4];
     const float corners[4][2] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
     for (int i = 0; i < 4; ++i) {
@@ -187,13 +184,14 @@ void SdlBackend::drawRect(const DrawCommand& c) {
 
 SdlCopy SdlBackend::place(const DrawCommand& c) {
     switch (c.kind) {
-    case DrawCommand::Kind::Rect:
+    case DrawCommand::Kind::Rect: {
         // No texture: drawRect() draws it; the copy only says where.
         if (c.color.a <= 0) return {};
-        return {nullptr,
-                {c.center.x - c.size.x * 0.5f, c.center.y - c.size.y * 0.5f, c.size.x, c.size.y},
-                -double(c.angle),
-                {c.size.x * 0.5f, c.size.y * 0.5f}};
+        SdlCopy copy{nullptr,
+                     {c.center.x - c.size.x * 0.5f, c.center.y - c.size.y * 0.5f, c.size.x, c.size.y}};
+        copy.turn(c.angle, {c.center.x, c.center.y});
+        return copy;
+    }
     case DrawCommand::Kind::Sprite:
         return _shapes->place(c);
     case DrawCommand::Kind::Text:
@@ -255,7 +253,7 @@ void SdlBackend::drawRegion(const DrawList& frame, const std::vector<SdlCopy>& c
     SDL_RenderSetClipRect(_renderer, &region);
     const Color& bg = frame.clearColor;
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, channel(bg.r), channel(bg.g), channel(bg.b), 255);
+    SDL_SetRenderDrawColor(_renderer, Color::byte(bg.r), Color::byte(bg.g), Color::byte(bg.b), 255);
     SDL_RenderFillRect(_renderer, &region);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     for (size_t i = 0; i < frame.commands.size(); ++i) {

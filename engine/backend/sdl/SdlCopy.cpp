@@ -10,6 +10,11 @@ namespace {
 constexpr int kSpare = 2;
 } // namespace
 
+void SdlCopy::turn(float angle, SDL_FPoint about) {
+    degrees = -double(angle);
+    pivot = {about.x - dst.x, about.y - dst.y};
+}
+
 void SdlCopy::draw(SDL_Renderer* renderer) const {
     if (degrees == 0)
         SDL_RenderCopyF(renderer, texture, nullptr, &dst);

@@ -12,6 +12,9 @@ struct SdlCopy {
     double degrees = 0; // clockwise on screen
     SDL_FPoint pivot{};
 
+    // Turns the copy by a command's angle (degrees, counter-clockwise as seen on screen) about
+    // a point of the window: the command's centre, where its node is.
+    void turn(float angle, SDL_FPoint about);
     void draw(SDL_Renderer* renderer) const;
     // The whole pixels the copy covers, with pixels to spare on every side for filtering and
     // the rounding of a turned copy.

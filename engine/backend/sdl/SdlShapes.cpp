@@ -23,10 +23,6 @@ int quarterTurns(float degrees) {
     return ((int(nearest) % 4) + 4) % 4;
 }
 
-Uint8 channel(float v) {
-    return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255));
-}
-
 SDL_Rect usedArea(const PixelImage& image) {
     int x0 = image.width, y0 = image.height, x1 = -1, y1 = -1;
     for (int y = 0; y < image.height; ++y)
@@ -60,7 +56,7 @@ const SdlShapes::Mask& SdlShapes::mask(const std::string& key, const std::string
 SdlShapes::Placed SdlShapes::texture(const std::string& shape, int width, int height, int turns, Color tint) {
     const std::string maskKey =
         shape + '|' + std::to_string(width) + 'x' + std::to_string(height) + '@' + std::to_string(turns);
-    const Uint8 r = channel(tint.r), g = channel(tint.g), b = channel(tint.b);
+    const Uint8 r = Color::byte(tint.r), g = Color::byte(tint.g), b = Color::byte(tint.b);
     const std::string key = maskKey + '#' + std::to_string(r << 16 | g << 8 | b);
     SDL_Rect box;
     if (SDL_Texture* cached = _textures.find(key, &box)) return {cached, box};
@@ -114,17 +110,14 @@ SdlCopy SdlShapes::place(const DrawCommand& c) {
     SdlCopy copy{
         placed.texture,
         {x0 + float(placed.box.x), y0 + float(placed.box.y), float(placed.box.w), float(placed.box.h)}};
-    if (turns < 0) {
-        // Turn about the box centre, not the trimmed part's.
-        copy.degrees = -double(c.angle);
-        copy.pivot = {c.center.x - copy.dst.x, c.center.y - copy.dst.y};
-    }
+    // About the box centre, not the trimmed part's.
+    if (turns < 0) copy.turn(c.angle, {c.center.x, c.center.y});
     return copy;
 }
 
 void SdlShapes::draw(const DrawCommand& c, const SdlCopy& copy) {
     if (!copy.texture) return;
-    SDL_SetTextureAlphaMod(copy.texture, channel(c.color.a));
+    SDL_SetTextureAlphaMod(copy.texture, Color::byte(c.color.a));
     copy.draw(_renderer);
 }
 

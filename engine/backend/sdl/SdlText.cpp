@@ -135,19 +135,15 @@ SdlCopy SdlText::place(const DrawCommand& c) {
     const std::optional<Laid> laid = lay(c);
     if (!laid) return {};
     SdlCopy copy{laid->texture, laid->box};
-    if (std::abs(c.angle) >= 1e-3f) {
-        // Turn about the box centre, where a rotated label's node is.
-        copy.degrees = -double(c.angle);
-        copy.pivot = {c.center.x - copy.dst.x, c.center.y - copy.dst.y};
-    }
+    if (std::abs(c.angle) >= 1e-3f) copy.turn(c.angle, {c.center.x, c.center.y});
     return copy;
 }
 
 void SdlText::draw(const DrawCommand& c, const SdlCopy& copy) {
     if (!copy.texture) return;
-    const auto channel = [](float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
-    SDL_SetTextureColorMod(copy.texture, channel(c.color.r), channel(c.color.g), channel(c.color.b));
-    SDL_SetTextureAlphaMod(copy.texture, channel(c.color.a));
+    SDL_SetTextureColorMod(copy.texture, Color::byte(c.color.r), Color::byte(c.color.g),
+                           Color::byte(c.color.b));
+    SDL_SetTextureAlphaMod(copy.texture, Color::byte(c.color.a));
     copy.draw(_renderer);
 }
 
