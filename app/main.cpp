@@ -122,7 +122,8 @@ Engine::SdlOptions backendOptions(const CommandLine& cl) {
     options.height = cl.windowHeight;
     options.fontPath = Framework::Settings::GetString("FontPath");
     options.fontBoldPath = Framework::Settings::GetString("FontBoldPath");
-    options.defaultDpi = float(Framework::Settings::GetNumber("DefaultDpi"));
+    // Only the window's fallback density: a mistyped one is logged and the game still starts.
+    options.defaultDpi = float(Framework::Settings::GetNumberOr("DefaultDpi", options.defaultDpi));
     options.icon = Screens::GameMark::Icon(kWindowIconSize);
     options.appId = ZORVANTA_APP_ID;
     options.renderer = cl.renderer.empty() ? Framework::Settings::GetString("Renderer") : cl.renderer;

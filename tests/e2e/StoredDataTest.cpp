@@ -97,12 +97,20 @@ TEST(StoredData, ABadKeySettingStopsTheProgramBeforeAnyStoredFileIsTouched) {
 
 TEST(StoredData, AHostileSettingsFileIsLoggedAndTheGameStillStarts) {
     ProgramRun program("settings");
-    for (const std::string& text :
-         {std::string(100000, '[') + std::string(100000, ']'), std::string(R"({"DefaultDpi": 1e400})")}) {
-        SCOPED_TRACE(text.substr(0, 20));
-        std::ofstream(program.file("settings.json")) << text;
+    const struct {
+        std::string text;
+        const char* logged;
+    } cases[] = {
+        {std::string(100000, '[') + std::string(100000, ']'), "settings.json ignored"},
+        {R"({"DefaultDpi": 1e400})", "settings.json ignored"},
+        // A file that reads, with a value of the wrong type: that value alone is not used.
+        {R"({"DefaultDpi": "high"})", "setting DefaultDpi is not a number; using the default"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 20));
+        std::ofstream(program.file("settings.json")) << c.text;
         EXPECT_EQ(program.run("frames 5\nquit\n", "--settings settings.json"), 0) << program.errors();
-        EXPECT_NE(program.errors().find("settings.json ignored"), std::string::npos) << program.errors();
+        EXPECT_NE(program.errors().find(c.logged), std::string::npos) << program.errors();
     }
 }
 
