@@ -35,6 +35,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <iostream>
 
 namespace {
@@ -131,6 +132,9 @@ Engine::SdlOptions backendOptions(const CommandLine& cl) {
 }
 
 int play(const CommandLine& cl, Engine::SdlRunner::Clock::time_point start) {
+    // The game's output is only its log: when its reader goes (a terminal pipeline's pager or tee
+    // quit), a log line is a failed write, not the end of the game without its quit.
+    std::signal(SIGPIPE, SIG_IGN);
     // A bad script stops the program before any window opens.
     const auto script =
         cl.script.empty() ? std::vector<Engine::ScriptCommand>{} : Engine::Script::load(cl.script);

@@ -60,7 +60,8 @@ void ProgramRun::start(const std::string& script, const std::string& extraArgs) 
     // exec: the shell becomes the program, so signals sent to the child reach the program.
     const std::string command = "cd '" + _folder.string() + "' && " + environment + "exec " + program() +
                                 " " + video + "--fixed-step --seed 7 --data-dir data --script script.txt " +
-                                extraArgs + " > out.txt 2> err.txt";
+                                extraArgs +
+                                (_outputTo.empty() ? " > out.txt 2> err.txt" : " > " + _outputTo + " 2>&1");
     // Whatever the test runner ignores, the program starts with the usual signal handling.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
@@ -69,6 +70,7 @@ void ProgramRun::start(const std::string& script, const std::string& extraArgs) 
     sigaddset(&defaults, SIGINT);
     sigaddset(&defaults, SIGTERM);
     sigaddset(&defaults, SIGHUP);
+    sigaddset(&defaults, SIGPIPE);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
@@ -97,6 +99,10 @@ int ProgramRun::finish() {
 bool ProgramRun::waitForFile(const std::string& name) const {
     for (auto end = std::chrono::steady_clock::now() + kTimeLimit; std::chrono::steady_clock::now() < end;) {
         if (std::filesystem::exists(file(name))) return true;
+        // Looked at, not reaped: finish() still gets the exit status.
+        siginfo_t ended{};
+        if (::waitid(P_PID, id_t(_pid), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 || ended.si_pid != 0)
+            return std::filesystem::exists(file(name));
         std::this_thread::sleep_for(kPoll);
     }
     return false;

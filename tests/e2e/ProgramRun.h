@@ -25,7 +25,7 @@ public:
     // which counts as a failed run, -1) and returns the exit code.
     void start(const std::string& script, const std::string& extraArgs = "");
     int finish();
-    // Whether the file appeared within the time limit.
+    // Whether the file appeared within the time limit, before the program ended.
     bool waitForFile(const std::string& name) const;
     void signal(int number) const;
     // Runs the program with these arguments alone (no script, nothing added) and returns its
@@ -41,6 +41,9 @@ public:
     // Later runs get their environment changed by these arguments of env(1) ("-u NAME",
     // "NAME=VALUE").
     void changeEnvironment(const std::string& envArguments) { _envArguments = envArguments; }
+    // Later runs write their output and errors together into this file of the run's folder (a
+    // FIFO, say) instead of keeping them.
+    void outputTo(const std::string& name) { _outputTo = name; }
 
     std::filesystem::path file(const std::string& name) const { return _folder / name; }
     Engine::PixelImage screenshot(const std::string& name) const;
@@ -62,5 +65,6 @@ private:
     std::string _printed;
     std::string _display;
     std::string _envArguments;
+    std::string _outputTo;
     pid_t _pid = -1;
 };

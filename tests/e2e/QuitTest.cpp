@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <string>
 
@@ -42,19 +46,33 @@ TEST(Program, EveryWayToQuitSavesWhatWasPlayed) {
     const std::string played = playAndSpendAHint();
     struct Case {
         const char* name;
-        int signal;        // sent once the script has played, or 0
-        const char* ender; // script lines after the play
+        int signal;                // sent once the script has played, or 0
+        const char* ender;         // script lines after the play
+        bool readerLeaves = false; // the output goes to a pipe whose reader goes before the play
     };
     const Case cases[] = {
         {"sigterm", SIGTERM, "wait 600"},
         {"sigint", SIGINT, "wait 600"},
         {"sighup", SIGHUP, "wait 600"}, // the terminal that started it closed
         {"close", 0, "close"},
+        // The pager or tee of a terminal pipeline quit: the game's log lines fail from then on.
+        {"closed-pipe", SIGTERM, "wait 600", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ProgramRun program(std::string("quit-") + c.name);
-        program.start(played + "state played.json\n" + c.ender + kTooLate);
+        int reader = -1;
+        if (c.readerLeaves) {
+            ASSERT_EQ(::mkfifo(program.file("output").c_str(), 0600), 0);
+            reader = ::open(program.file("output").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            program.outputTo("output");
+        }
+        program.start(std::string(c.readerLeaves ? "state started.json\n" : "") + played +
+                      "state played.json\n" + c.ender + kTooLate);
+        if (reader >= 0) {
+            ASSERT_TRUE(program.waitForFile("started.json"));
+            ::close(reader);
+        }
         if (c.signal) {
             ASSERT_TRUE(program.waitForFile("played.json"));
             program.signal(c.signal);
