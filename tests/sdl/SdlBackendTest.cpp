@@ -283,6 +283,16 @@ TEST_F(SdlBackendTest, AFrameDrawnOverTheLastEqualsTheFrameDrawnWhole) {
     }
 }
 
+TEST_F(SdlBackendTest, AStillFrameIsDrawnWholeAgainOnceTheWindowLostItsPicture) {
+    const std::vector<DrawCommand> still = {DrawCommand::makeSprite("cell", {50, 50}, {60, 60}, {1, 0, 0})};
+    const PixelImage drawn = draw(still);
+    // Resized and back between two frames: the window's surface is new, its size is not.
+    SDL_SetWindowSize(backend.window(), 220, 200);
+    SDL_SetWindowSize(backend.window(), 200, 200);
+    SDL_PumpEvents();
+    EXPECT_EQ(draw(still).rgba, drawn.rgba);
+}
+
 TEST(SdlRendererChoice, SoftwareWithoutAGpuOrADisplayElseWhatWasAsked) {
     using C = SdlRendererChoice;
     const struct {

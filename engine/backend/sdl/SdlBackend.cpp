@@ -107,6 +107,7 @@ SdlBackend::SdlBackend(const SdlOptions& options) : _dummy(options.dummyVideo), 
         _shapes = std::make_unique<SdlShapes>(_renderer);
         _text = std::make_unique<SdlText>(_renderer, options.fontPath, options.fontBoldPath);
         _canvas = std::make_unique<SdlCanvas>(_renderer);
+        SDL_AddEventWatch(&SdlBackend::watchPicture, this);
     } catch (...) {
         _text.reset();
         _shapes.reset();
@@ -118,6 +119,7 @@ SdlBackend::SdlBackend(const SdlOptions& options) : _dummy(options.dummyVideo), 
 }
 
 SdlBackend::~SdlBackend() {
+    SDL_DelEventWatch(&SdlBackend::watchPicture, this);
     // Sound, fonts and textures go before the renderer and SDL itself.
     _audio.reset();
     _canvas.reset();
@@ -277,6 +279,19 @@ void SdlBackend::present() {
 
 void SdlBackend::invalidate() {
     _canvas->forget();
+}
+
+// Seen as SDL takes the events in, whoever polls them. A resize makes the window's surface anew
+// even when the size comes back to what it was by the next frame, so the size alone cannot tell.
+int SDLCALL SdlBackend::watchPicture(void* self, SDL_Event* event) {
+    auto* backend = static_cast<SdlBackend*>(self);
+    const bool lost =
+        event->type == SDL_RENDER_TARGETS_RESET ||
+        (event->type == SDL_WINDOWEVENT && event->window.windowID == SDL_GetWindowID(backend->_window) &&
+         (event->window.event == SDL_WINDOWEVENT_EXPOSED ||
+          event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED));
+    if (lost) backend->invalidate();
+    return 1;
 }
 
 void SdlBackend::setIcon(const PixelImage& icon) {

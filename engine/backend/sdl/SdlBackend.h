@@ -37,8 +37,8 @@ public:
     std::optional<TextExtent> measureText(const DrawCommand& text) override { return _text->measure(text); }
 
     void present();
-    // The window lost what it showed (uncovered, or the renderer lost its textures): draw and
-    // show the next frame whole.
+    // The window lost what it showed: draw and show the next frame whole. The backend sees for
+    // itself when the window is uncovered or resized or the renderer loses its targets.
     void invalidate();
     // The picture as drawn by the last render().
     PixelImage readPixels() const;
@@ -63,6 +63,7 @@ private:
     void drawRegion(const DrawList& frame, const std::vector<SdlCopy>& copies,
                     const std::vector<SDL_Rect>& boxes, const SDL_Rect& region);
     void setIcon(const PixelImage& icon);
+    static int SDLCALL watchPicture(void* self, SDL_Event* event);
 
     bool _dummy = false;
     float _dpi = 160;

@@ -156,9 +156,6 @@ void SdlRunner::pollEvents() {
         case SDL_WINDOWEVENT:
             handleWindowEvent(e.window);
             break;
-        case SDL_RENDER_TARGETS_RESET:
-            _backend.invalidate();
-            break;
         case SDL_KEYDOWN:
             handleKey(e.key);
             break;
@@ -180,10 +177,6 @@ void SdlRunner::handleWindowEvent(const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         if (!minimised()) setPaused(false);
-        break;
-    case SDL_WINDOWEVENT_EXPOSED:
-        // Uncovered: what the window showed may be gone, though nothing in the game changed.
-        _backend.invalidate();
         break;
     case SDL_WINDOWEVENT_CLOSE:
         _app.quit();
