@@ -29,14 +29,19 @@ std::string playAndSpendAHint() {
     return script;
 }
 
-// The hint and the game started are on disk, and the program ended before its script's last line.
-void expectSavedAndEnded(ProgramRun& program) {
-    EXPECT_EQ(program.finish(), 0) << program.errors();
-    EXPECT_FALSE(std::filesystem::exists(program.file("too-late.json")));
+// The hint and the game started are on disk, read with no error.
+void expectSaved(const ProgramRun& program) {
     const auto stored = Engine::Json::Parse(program.output("state"));
     EXPECT_EQ(stored["preferences"]["HintCount"], 9) << stored.dump();
     EXPECT_EQ(stored["profile"]["StartGameCount"], 1) << stored.dump();
     EXPECT_EQ(stored["errors"].size(), 0u) << stored.dump();
+}
+
+// Saved, and the program ended cleanly before its script's last line.
+void expectSavedAndEnded(ProgramRun& program) {
+    EXPECT_EQ(program.finish(), 0) << program.errors();
+    EXPECT_FALSE(std::filesystem::exists(program.file("too-late.json")));
+    expectSaved(program);
 }
 
 // A program still running after its end would write the last state.
@@ -100,6 +105,23 @@ TEST(Window, ShowsItsTitleAndIconAndQuitsOnCtrlQ) {
     EXPECT_NE(properties.find("Icon (64 x 64)"), std::string::npos) << properties.substr(0, 200);
     x.run("xdotool search --name '^Zorvanta$' windowfocus --sync key ctrl+q");
     expectSavedAndEnded(program);
+}
+
+// The display goes away under the game (a logout that stops the X server before the game's
+// SIGTERM comes, an ssh -X link dropped): the game cannot go on, but it quits its own way first.
+TEST(Window, TheDisplayGoingAwayStillSavesWhatWasPlayed) {
+    XServer x;
+    if (!x.running()) GTEST_SKIP() << "no Xvfb";
+    const std::string played = playAndSpendAHint();
+    ProgramRun program("display-gone");
+    program.showOn(x.display());
+    program.start(played + "state played.json\nwait 600" + kTooLate);
+    ASSERT_TRUE(program.waitForFile("played.json"));
+    x.stop();
+    EXPECT_EQ(program.finish(), 1) << "ended as Xlib ends it, not hung or crashed\n" << program.errors();
+    EXPECT_NE(program.errors().find("connection to the X server is lost"), std::string::npos)
+        << program.errors();
+    expectSaved(program);
 }
 
 } // namespace

@@ -36,9 +36,14 @@ XServer::XServer() {
 }
 
 XServer::~XServer() {
+    stop();
+}
+
+void XServer::stop() {
     if (_pid <= 0) return;
     ::kill(_pid, SIGTERM);
     ::waitpid(_pid, nullptr, 0);
+    _pid = -1;
 }
 
 std::string XServer::run(const std::string& command) const {

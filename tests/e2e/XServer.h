@@ -19,6 +19,8 @@ public:
     const std::string& display() const { return _display; }
     // Runs a shell command against this server; returns what it printed.
     std::string run(const std::string& command) const;
+    // Ends the server, as a display that goes away under its programs.
+    void stop();
 
 private:
     pid_t _pid = -1;

@@ -6,9 +6,14 @@
 #include "engine/script/ScriptError.h"
 #include "engine/script/StateReport.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <stdexcept>
@@ -52,6 +57,32 @@ void noteHangUp(int) {
     hangUpPending = 1;
 }
 
+// Xlib ends the process when the connection to the X server breaks (a logout that stops the
+// server before the game's SIGTERM comes, an ssh -X link dropped), after calling this handler.
+// The app quits here, which writes only files, and the process ends at once: static objects
+// are not torn down under the threads that still play and make sounds.
+// SDL loads Xlib at run time, so the handler is set through the library SDL loaded.
+using XIOErrorHandler = int (*)(void* display);
+using XSetIOErrorHandlerCall = XIOErrorHandler (*)(XIOErrorHandler);
+XIOErrorHandler xlibIOErrorHandler = nullptr; // Xlib's own, put back when the runner goes
+
+int quitOnDisplayLoss(void*) {
+    if (App::exists()) App::get().quit();
+    Log::error("the connection to the X server is lost: the game has saved and ends");
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
+
+XSetIOErrorHandlerCall xSetIOErrorHandler() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "x11") != 0) return nullptr;
+    void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!xlib) return nullptr;
+    const auto call = reinterpret_cast<XSetIOErrorHandlerCall>(dlsym(xlib, "XSetIOErrorHandler"));
+    dlclose(xlib); // SDL keeps it loaded until SDL_Quit, after the runner
+    return call;
+}
+
 constexpr float kLongestStep = 0.25f; // a stall (debugger, window drag) is not a leap in game time
 
 double secondsBetween(SdlRunner::Clock::time_point a, SdlRunner::Clock::time_point b) {
@@ -72,10 +103,16 @@ SdlRunner::SdlRunner(SdlBackend& backend, App& app, bool fixedStep, Clock::time_
         onHangUp.sa_flags = SA_RESTART;
         _hangUpHandled = sigaction(SIGHUP, &onHangUp, &_previousHangUp) == 0;
     }
+    if (const auto setHandler = xSetIOErrorHandler()) {
+        xlibIOErrorHandler = setHandler(&quitOnDisplayLoss);
+        _displayLossHandled = true;
+    }
 }
 
 SdlRunner::~SdlRunner() {
     if (_hangUpHandled) sigaction(SIGHUP, &_previousHangUp, nullptr);
+    if (const auto setHandler = _displayLossHandled ? xSetIOErrorHandler() : nullptr)
+        setHandler(xlibIOErrorHandler);
 }
 
 void SdlRunner::run() {

@@ -23,7 +23,8 @@ public:
     using Clock = std::chrono::steady_clock;
     static constexpr float kFixedStep = 1.f / 30.f;
 
-    // While it lives, SIGHUP quits the app as SIGINT and SIGTERM do.
+    // While it lives, SIGHUP quits the app as SIGINT and SIGTERM do, and so does the X server
+    // going away (the process then ends, as Xlib ends it).
     SdlRunner(SdlBackend& backend, App& app, bool fixedStep, Clock::time_point processStart = Clock::now());
     ~SdlRunner() override;
     SdlRunner(const SdlRunner&) = delete;
@@ -74,6 +75,7 @@ private:
     bool _firstFrameLogged = false;
     bool _hangUpHandled = false;
     struct sigaction _previousHangUp {};
+    bool _displayLossHandled = false;
 };
 
 } // namespace Engine
