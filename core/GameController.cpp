@@ -163,6 +163,9 @@ void GameController::handleTouch(Engine::Vec3 position) {
 }
 
 void GameController::reachPanel(Panel* panel) {
+    // Keys come after the finger in one Process, so one of them can find the stage already
+    // finished by what came before it.
+    if (_state != State::Play) return;
     if (_handTutorialTweener && !isPlayTutorial()) hideHand(); // the cheap test first: every move asks
     if (panel)
         if (const auto change = panel->UpdatePanel(_historyPanel, _countPanel, false);
@@ -296,8 +299,10 @@ Engine::Routine GameController::tutorialRoutine() {
     int order = _hintStartOrder;
     Panel* previous = _hintPrevPanel;
     const std::vector<Panel*> panels = livePanels();
-    for (size_t i = 0; i < panels.size() && !_stageComplete; ++i) {
+    for (size_t i = 0; i < panels.size(); ++i) {
         co_await Engine::WaitSeconds{HintRevealInterval};
+        // The player may finish the stage meanwhile: its cells shrink without marks.
+        if (_stageComplete) break;
         if (revealNext(panels, order, previous)) positions.push_back(previous->node().position());
     }
     // A stage finished before its reveal ended gets no hand over its level complete dialog.

@@ -247,6 +247,32 @@ TEST_F(GameTest, ArrowKeysAndWasdMoveTheLinesEndWithTheFingersRulesSoundsAndComp
     EXPECT_EQ(line().size(), 6u) << "a finished stage takes no key";
 }
 
+// Keys pressed in one frame reach the controller one after another; the stage that one of
+// them (or the finger before them) completes takes none of the rest.
+TEST_F(GameTest, KeysLeftInTheFrameAfterTheStageIsCompleteChangeNothing) {
+    passTutorial();
+    openPlayable("[[1,2,3]]");
+    for (Engine::Key key : {Engine::Key::Right, Engine::Key::Right, Engine::Key::Left, Engine::Key::Right})
+        app.input().reportKey(key);
+    step();
+    EXPECT_EQ(line(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(controller->CurrentState(), State::Complete);
+    advance(0.4f);
+    EXPECT_EQ(ProbeLevelComplete::opened.size(), 1u) << "the stage completes once";
+
+    writeStage("Beginner_1_2", "[[1,2]]");
+    PreferenceHelper::SetLastStageNumber(2);
+    controller->GoNextLevel();
+    advance(GameController::NextLevelDelay);
+    untilPlay();
+    app.input().report(0, Engine::Camera::main()->worldToScreenPoint(cell(2).node().position()).xy(),
+                       Engine::TouchPhase::Began);
+    app.input().reportKey(Engine::Key::Backspace);
+    step();
+    EXPECT_EQ(line(), (std::vector<int>{1, 2})) << "a key after the finger that completed the stage";
+    EXPECT_EQ(controller->CurrentState(), State::Complete);
+}
+
 // A key acts on a cell only where a finger could touch it: under UI that takes touches (a
 // dialog's veil, the scene fade, a loading cover, an advert) neither reaches the line.
 TEST_F(GameTest, AKeyReachesOnlyACellThatAFingerCouldTouch) {
@@ -435,6 +461,7 @@ TEST_F(GameTest, AStageFinishedBeforeItsTutorialRevealEndedGetsNoHand) {
     ASSERT_EQ(controller->CurrentState(), State::Complete);
     advance(0.3f);
     EXPECT_FALSE(root("HandTutorial")->activeSelf());
+    EXPECT_TRUE(hinted().empty()) << "a reveal waiting when the stage completed marks a shrinking cell";
     EXPECT_EQ(controller->CurrentState(), State::Complete);
 }
 
