@@ -118,8 +118,9 @@ void Game::updateTheme() {
 
 void Game::useHint() {
     G::AdsService().CheckAndReloadAds();
-    // A finished stage has nothing left to reveal: no hint is spent on it.
-    if (stageFinished()) return;
+    // A finished stage has nothing left to reveal, and a hint still revealing would be shown
+    // again by the next (each reveal starts where the last one ended): no hint is spent then.
+    if (stageFinished() || hintRevealing()) return;
     if (!PreferenceHelper::UseHint()) {
         goToShop();
         return;
@@ -141,6 +142,11 @@ void Game::getFreeHint() {
 bool Game::stageFinished() {
     auto* game = Core::GameController::Instance();
     return !game || game->CurrentState() == Core::GameController::State::Complete;
+}
+
+bool Game::hintRevealing() {
+    auto* game = Core::GameController::Instance();
+    return game && game->CurrentState() == Core::GameController::State::Hint;
 }
 
 void Game::goToPause() {

@@ -54,6 +54,7 @@ private:
     void useHint();
     void goToPause();
     static bool stageFinished();
+    static bool hintRevealing();
     void getFreeHint();
     void goToShop();
     void showInterstitialAds(float waitSeconds);

@@ -55,6 +55,32 @@ TEST_F(ScreensTest, AHintSpendsOneAndThePoppedCountFollows) {
     EXPECT_EQ(textOf("HintCount"), "9");
 }
 
+// A reveal takes its start from where the last one ended, so a second hint tapped while one is
+// still revealing would show the same cells again for a second hint.
+TEST_F(ScreensTest, AHintTappedWhileOneIsRevealingSpendsNothing) {
+    unlock(StageMode::Beginner, 2, 1);
+    PreferenceHelper::SetLastLevel(2);
+    startUp();
+    G::ProfileService()->PassTutorial();
+    tap("PlayBt");
+    wait(2);
+    const auto hinted = [] {
+        int count = 0;
+        for (Engine::Node* node : Engine::App::get().findWithTag(Core::PanelTemplate::Tag))
+            count += node->getComponent<Core::Panel>()->Parts().objHintContainer->activeSelf();
+        return count;
+    };
+    tap("HintBt");
+    tap("HintBt");
+    EXPECT_EQ(PreferenceHelper::HintCount(), 9);
+    wait(0.6f);
+    EXPECT_EQ(hinted(), 5);
+    tap("HintBt");
+    wait(0.6f);
+    EXPECT_EQ(PreferenceHelper::HintCount(), 8);
+    EXPECT_EQ(hinted(), 10) << "the next hint goes on from the last one";
+}
+
 // Between the last cell and the next stage the level complete dialog is in charge.
 TEST_F(ScreensTest, AFinishedStageTakesNoHintAndNoPause) {
     playStage(StageMode::Beginner, 1, 4);
