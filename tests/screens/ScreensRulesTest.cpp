@@ -293,3 +293,28 @@ TEST_F(ShopTest, ListsOnlyVisibleItemsAndAWatchedVideoGivesHints) {
 }
 
 } // namespace
+
+// A window made taller or wider while a stage is shown: the grid is fitted again, inside the
+// window and clear of the HUD.
+TEST_F(ScreensTest, AResizedWindowFitsTheGridAgain) {
+    playStage(StageMode::Beginner, 4, 58); // six columns, seven rows
+    for (const Engine::Vec2 size : {Engine::Vec2{540, 1200}, Engine::Vec2{700, 960}}) {
+        SCOPED_TRACE(::testing::Message() << size.x << " x " << size.y);
+        backend.setScreenSize(size);
+        wait(0.1f);
+        const Engine::Camera* camera = Engine::Camera::main();
+        const float half = camera->pixelsPerUnit() / 2;
+        for (Engine::Node* node : app.findWithTag(Core::PanelTemplate::Tag)) {
+            const Engine::Vec3 at = camera->worldToScreenPoint(node->position());
+            const Engine::Rect cell{at.x - half, at.y - half, 2 * half, 2 * half};
+            EXPECT_TRUE(cell.x >= 0 && cell.x + cell.w <= size.x && cell.y >= 0 && cell.y + cell.h <= size.y)
+                << "a cell outside the window";
+            for (const char* name : {"HintBt", "FreehintBt", "PauseBt", "LevelName", "StageModeName"}) {
+                const Engine::Rect hud = find(name)->getComponent<Engine::Ui::RectTransform>()->screenRect();
+                EXPECT_FALSE(cell.x < hud.x + hud.w && hud.x < cell.x + cell.w && cell.y < hud.y + hud.h &&
+                             hud.y < cell.y + cell.h)
+                    << name << " over a cell";
+            }
+        }
+    }
+}
