@@ -54,7 +54,6 @@ private:
     void useHint();
     void goToPause();
     static bool stageFinished();
-    static bool hintRevealing();
     void getFreeHint();
     void goToShop();
     void showInterstitialAds(float waitSeconds);
