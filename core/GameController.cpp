@@ -146,7 +146,8 @@ void GameController::startGame() {
 }
 
 void GameController::CallbackFinishStartAnimation() {
-    setStateBehindPause(State::Play);
+    // A hint tapped while the cells appeared starts play when it ends, not halfway through.
+    if (stateBehindPause() != State::Hint) setStateBehindPause(State::Play);
     if (!isPlayTutorial()) _revealRoutines.push_back(StartRoutine(tutorialRoutine()));
 }
 
@@ -328,7 +329,11 @@ void GameController::endReveal() {
 // While paused, a state change lands in the state the resume restores: otherwise play would
 // start under the pause dialog and the resume would bring back a state nothing ends.
 void GameController::setStateBehindPause(State state) {
-    (_state == State::Pause ? _lastState : _state) = state;
+    stateBehindPause() = state;
+}
+
+GameController::State& GameController::stateBehindPause() {
+    return _state == State::Pause ? _lastState : _state;
 }
 
 void GameController::PauseGame() {

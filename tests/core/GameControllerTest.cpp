@@ -455,6 +455,22 @@ TEST_F(GameTest, APauseDuringTheStartAnimationOrAHintResumesIntoPlay) {
     EXPECT_EQ(line(), (std::vector<int>{1, 2}));
 }
 
+// The cells may finish appearing while a hint tapped meanwhile still reveals: play begins when
+// that hint ends, so the screen does not take a second hint for the same cells.
+TEST_F(GameTest, AHintTappedWhileTheCellsAppearEndsBeforePlayBegins) {
+    passTutorial();
+    writeStage("Beginner_1_1", "[[1,2,3],[6,5,4]]");
+    open(StageMode::Beginner, 1, 1);
+    advance(0.3f);
+    ASSERT_EQ(controller->CurrentState(), State::Ready);
+    controller->ShowHint();
+    advance(0.25f); // the start cell's fill has grown; the hint has cells left to show
+    EXPECT_EQ(controller->CurrentState(), State::Hint);
+    advance(0.3f);
+    EXPECT_EQ(hinted(), range(2, 6));
+    EXPECT_EQ(controller->CurrentState(), State::Play);
+}
+
 TEST_F(GameTest, AStageFinishedBeforeItsTutorialRevealEndedGetsNoHand) {
     openPlayable("[[1,2,3]]");
     drag({1, 2, 3});
