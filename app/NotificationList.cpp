@@ -14,7 +14,7 @@ const char* dayName(int dayOfWeek) {
 } // namespace
 
 void NotificationList::Print(std::ostream& out) {
-    const auto scheduled = Sdk::Android::NotificationBridge::Scheduled();
+    const auto scheduled = Sdk::Android::NotificationBridge::Listed();
     if (scheduled.empty()) out << "No reminders are scheduled.\n";
     for (const auto& [id, n] : scheduled)
         out << id << "  " << dayName(n.dayOfWeek) << ' ' << std::setfill('0') << std::setw(2) << n.hour << ':'

@@ -6,6 +6,6 @@
 // as "ID  DAY HH:MM  TITLE: MESSAGE".
 class NotificationList {
 public:
-    // Throws when the bridge's file exists but cannot be read.
+    // A pure read. Throws when the bridge's file exists but cannot be read, or is damaged.
     static void Print(std::ostream& out);
 };

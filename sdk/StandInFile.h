@@ -21,18 +21,32 @@ public:
         Status status = Status::Missing;
         // Only when Read.
         std::optional<Record> record;
+        // Why the file is Unreadable or Damaged.
+        std::string reason;
     };
 
     // read: the record from the parsed document, or nothing when it does not fit. owner names the
     // stand-in in the log.
     template <typename Record, typename Reader>
     static Loaded<Record> Load(const std::filesystem::path& file, const std::string& owner, Reader read) {
+        auto loaded = Inspect<Record>(file, read);
+        if (loaded.status == Status::Unreadable)
+            Engine::Log::error(owner + ": " + loaded.reason + "; it is left as it is");
+        if (loaded.status == Status::Damaged) {
+            Engine::Log::error(owner + ": " + loaded.reason + "; it is kept aside and read as empty");
+            Engine::AtomicFile::keepAside(file);
+        }
+        return loaded;
+    }
+
+    // The same read for a report: nothing is logged, and a damaged file stays where it is.
+    template <typename Record, typename Reader>
+    static Loaded<Record> Inspect(const std::filesystem::path& file, Reader read) {
         std::optional<std::string> text;
         try {
             text = Engine::AtomicFile::read(file);
         } catch (const Engine::AtomicFile::Unreadable& e) {
-            Engine::Log::error(owner + ": " + e.what() + "; it is left as it is");
-            return {Status::Unreadable, std::nullopt};
+            return {Status::Unreadable, std::nullopt, e.what()};
         }
         if (!text) return {};
         std::optional<Record> record;
@@ -40,10 +54,8 @@ public:
             record = read(Engine::Json::Parse(*text));
         } catch (const Engine::Json::Error&) {
         }
-        if (record) return {Status::Read, std::move(record)};
-        Engine::Log::error(owner + ": " + file.string() + " is damaged; it is kept aside and read as empty");
-        Engine::AtomicFile::keepAside(file);
-        return {Status::Damaged, std::nullopt};
+        if (record) return {Status::Read, std::move(record), {}};
+        return {Status::Damaged, std::nullopt, file.string() + " is damaged"};
     }
 };
 

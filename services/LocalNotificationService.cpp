@@ -1,5 +1,6 @@
 #include "services/LocalNotificationService.h"
 
+#include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "framework/C.h"
@@ -50,6 +51,9 @@ LocalNotificationService::initialize(std::vector<Data::LocalNotification> localN
     _activityContext = Sdk::Android::AndroidJavaClass(GamePlayer::ClassName)
                            .GetStatic<Sdk::Android::AndroidJavaObject>(GamePlayer::CurrentActivityField);
     _isInited = true;
+    // A new process meets the reminders an earlier one left for the background (or at its quit).
+    // In the foreground none may stay pending until the first pause.
+    if (!Engine::App::exists() || !Engine::App::get().isPaused()) cancelPending();
     co_await Engine::WaitEndOfFrame{};
 }
 
@@ -75,6 +79,10 @@ void LocalNotificationService::SetupAllNotifications() {
 void LocalNotificationService::CancelAllNotifications() {
     if (!_isInited) return;
     _totalNotification = storedTotal();
+    cancelPending();
+}
+
+void LocalNotificationService::cancelPending() const {
     for (int id = 0; id < _totalNotification; ++id)
         cancelPendingNotification(id);
 }

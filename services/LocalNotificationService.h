@@ -35,6 +35,8 @@ private:
     int storedTotal() const;
     // The value the bridge returns (id + 1), or 0 when the call failed.
     int setNotification(int id, const std::string& message, const Data::LocalNotification& slot) const;
+    // Ids 0 to _totalNotification - 1.
+    void cancelPending() const;
     void cancelPendingNotification(int id) const;
     void clearAllBadges() const;
 

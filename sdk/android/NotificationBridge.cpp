@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 
 namespace Sdk::Android {
 
@@ -95,6 +96,14 @@ NotificationBridge::Notifications NotificationBridge::Scheduled() {
     if (loaded.status == StandInFile::Status::Unreadable)
         throw AndroidJavaException("java.io.IOException", "cannot read " + File().string());
     return loaded.record.value_or(Notifications{});
+}
+
+NotificationBridge::Notifications NotificationBridge::Listed() {
+    auto inspected = StandInFile::Inspect<Notifications>(File(), readList);
+    if (inspected.status == StandInFile::Status::Unreadable ||
+        inspected.status == StandInFile::Status::Damaged)
+        throw std::runtime_error(inspected.reason);
+    return std::move(inspected.record).value_or(Notifications{});
 }
 
 int NotificationBridge::setNotification(const std::vector<JavaValue>& args) {

@@ -36,6 +36,9 @@ public:
     static std::filesystem::path File();
     // What is scheduled, by id. A damaged file is logged, kept aside and reads as nothing.
     static Notifications Scheduled();
+    // The same for a report, which changes nothing: throws when the file cannot be read or is
+    // damaged.
+    static Notifications Listed();
 
 private:
     static int setNotification(const std::vector<JavaValue>& args);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <sstream>
 
@@ -26,6 +27,13 @@ TEST(Services, RemindersAreScheduledWhileTheGameIsInTheBackground) {
     ASSERT_EQ(listed.size(), 7u) << program.output("notifications");
     EXPECT_EQ(listed[0].rfind("0  Sunday 11:00  Pelmora: ", 0), 0u) << listed[0];
     EXPECT_EQ(listed[6].rfind("6  Saturday ", 0), 0u) << listed[6];
+
+    // The next run plays in the foreground, where none of them may stay pending.
+    program.start("frames 120\nstate up.json\nwait 600\n");
+    ASSERT_TRUE(program.waitForFile("up.json"));
+    EXPECT_EQ(program.output("notifications"), "No reminders are scheduled.\n");
+    program.signal(SIGTERM);
+    EXPECT_EQ(program.finish(), 0) << program.errors();
 }
 
 // The ad unit ids the AdMob stand-in was asked for, in order, as its log tells.

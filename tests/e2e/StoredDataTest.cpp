@@ -27,6 +27,22 @@ TEST(StoredData, StateIsAPureReadThatAlwaysPrintsJson) {
     EXPECT_FALSE(std::filesystem::exists(program.file("none")));
 }
 
+// The reminders listing is a report too: a damaged schedule is an error naming the file, never
+// "nothing scheduled", and it stays where it is for the game to deal with.
+TEST(StoredData, TheRemindersListingLeavesADamagedScheduleAsItIs) {
+    ProgramRun program("notifications-damaged");
+    for (const char* text : {"{broken", R"({"notifications": [{"id": 0, "title": "Pelmora"}]})"}) {
+        SCOPED_TRACE(text);
+        std::ofstream(program.file("data/notifications.json")) << text;
+        const auto before = FolderSnapshot(program.file("data"));
+        EXPECT_EQ(program.runWith("notifications --data-dir data"), 1);
+        EXPECT_EQ(program.printed(), "");
+        EXPECT_NE(program.errors().find("notifications.json is damaged"), std::string::npos)
+            << program.errors();
+        EXPECT_EQ(FolderSnapshot(program.file("data")), before);
+    }
+}
+
 // Without --data-dir the game keeps its progress in the per-user folder; the reports read it
 // from there without creating it (nor anything else) when it is missing.
 TEST(StoredData, WithoutADataFolderStateReadsWhereTheGameWritesAndCreatesNothing) {

@@ -83,6 +83,18 @@ TEST_F(NotificationTest, ANewRunCancelsWhatAnEarlierRunScheduled) {
     EXPECT_TRUE(NotificationBridge::Scheduled().empty());
 }
 
+// Started in the foreground, where no reminder may be pending, it cancels them at once; started
+// in the background it leaves them for the player to get.
+TEST_F(NotificationTest, ANewRunInTheForegroundStartsWithNothingPending) {
+    start(threeSlots)->SetupAllNotifications();
+    app.pause(true);
+    start({});
+    EXPECT_EQ(NotificationBridge::Scheduled().size(), 3u);
+    app.pause(false);
+    start({});
+    EXPECT_TRUE(NotificationBridge::Scheduled().empty());
+}
+
 // A tampered count is held to a sane range before the cancel loop, which would run as long as the
 // value; the ids an earlier run scheduled, above today's slot count, are still cancelled.
 TEST_F(NotificationTest, AStoredCountOutOfRangeIsHeldAndLoggedBeforeCancelling) {
