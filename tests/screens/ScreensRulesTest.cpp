@@ -23,10 +23,6 @@ using Services::G;
 
 namespace {
 
-Framework::DialogController* show(const char* name, std::shared_ptr<Framework::DialogData> data = nullptr) {
-    return Framework::DialogManager::GetInstance()->Show(name, std::move(data));
-}
-
 std::shared_ptr<Screens::LevelComplete::Data> completed(StageMode mode, int level, int stage) {
     return std::make_shared<Screens::LevelComplete::Data>(mode, level, stage);
 }

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
 #include "engine/Log.h"
+#include "engine/backend/sdl/SdlChannel.h"
 #include "engine/backend/sdl/SdlCopy.h"
 #include "engine/backend/sdl/SdlRendererChoice.h"
 
@@ -29,10 +30,6 @@ SDL_Point defaultWindowSize() {
     const float fit =
         std::min({1.f, 0.92f * float(usable.w) / kDefaultWidth, 0.92f * float(usable.h) / kDefaultHeight});
     return {int(std::lround(kDefaultWidth * fit)), int(std::lround(kDefaultHeight * fit))};
-}
-
-Uint8 channel(float v) {
-    return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255));
 }
 
 // The game reads no typed text, so the X input method need not parse the locale's compose
@@ -160,20 +157,21 @@ Vec2 SdlBackend::pixelsPerPoint() const {
 
 void SdlBackend::drawRect(const DrawCommand& c) {
     if (c.color.a <= 0) return;
-    SDL_SetRenderDrawColor(_renderer, channel(c.color.r), channel(c.color.g), channel(c.color.b),
-                           channel(c.color.a));
+    SDL_SetRenderDrawColor(_renderer, sdlChannel(c.color.r), sdlChannel(c.color.g), sdlChannel(c.color.b),
+                           sdlChannel(c.color.a));
     if (std::abs(c.angle) < 1e-3f) {
         const SDL_FRect r{c.center.x - c.size.x * 0.5f, c.center.y - c.size.y * 0.5f, c.size.x, c.size.y};
         // An opaque box covers what is under it whatever the blending; without it the software
         // renderer fills instead of blending every pixel (a full-screen backdrop costs 2 ms less).
-        const bool opaque = channel(c.color.a) == 255;
+        const bool opaque = sdlChannel(c.color.a) == 255;
         if (opaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
         SDL_RenderFillRectF(_renderer, &r);
         if (opaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
         return;
     }
     const float rad = c.angle * 3.14159265f / 180.f, cs = std::cos(rad), sn = std::sin(rad);
-    const SDL_Color colour{channel(c.color.r), channel(c.color.g), channel(c.color.b), channel(c.color.a)};
+    const SDL_Color colour{sdlChannel(c.color.r), sdlChannel(c.color.g), sdlChannel(c.color.b),
+                           sdlChannel(c.color.a)};
     SDL_Vertex v[4];
     const float corners[4][2] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
     for (int i = 0; i < 4; ++i) {
@@ -255,7 +253,7 @@ void SdlBackend::drawRegion(const DrawList& frame, const std::vector<SdlCopy>& c
     SDL_RenderSetClipRect(_renderer, &region);
     const Color& bg = frame.clearColor;
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, channel(bg.r), channel(bg.g), channel(bg.b), 255);
+    SDL_SetRenderDrawColor(_renderer, sdlChannel(bg.r), sdlChannel(bg.g), sdlChannel(bg.b), 255);
     SDL_RenderFillRect(_renderer, &region);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     for (size_t i = 0; i < frame.commands.size(); ++i) {

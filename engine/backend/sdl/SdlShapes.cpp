@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/art/ShapeLibrary.h"
+#include "engine/backend/sdl/SdlChannel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,10 +22,6 @@ int quarterTurns(float degrees) {
     const float nearest = std::round(turns);
     if (std::abs(turns - nearest) > 1e-3f) return -1;
     return ((int(nearest) % 4) + 4) % 4;
-}
-
-Uint8 channel(float v) {
-    return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255));
 }
 
 SDL_Rect usedArea(const PixelImage& image) {
@@ -60,7 +57,7 @@ const SdlShapes::Mask& SdlShapes::mask(const std::string& key, const std::string
 SdlShapes::Placed SdlShapes::texture(const std::string& shape, int width, int height, int turns, Color tint) {
     const std::string maskKey =
         shape + '|' + std::to_string(width) + 'x' + std::to_string(height) + '@' + std::to_string(turns);
-    const Uint8 r = channel(tint.r), g = channel(tint.g), b = channel(tint.b);
+    const Uint8 r = sdlChannel(tint.r), g = sdlChannel(tint.g), b = sdlChannel(tint.b);
     const std::string key = maskKey + '#' + std::to_string(r << 16 | g << 8 | b);
     SDL_Rect box;
     if (SDL_Texture* cached = _textures.find(key, &box)) return {cached, box};
@@ -124,7 +121,7 @@ SdlCopy SdlShapes::place(const DrawCommand& c) {
 
 void SdlShapes::draw(const DrawCommand& c, const SdlCopy& copy) {
     if (!copy.texture) return;
-    SDL_SetTextureAlphaMod(copy.texture, channel(c.color.a));
+    SDL_SetTextureAlphaMod(copy.texture, sdlChannel(c.color.a));
     copy.draw(_renderer);
 }
 

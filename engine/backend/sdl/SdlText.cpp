@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlText.h"
 
 #include "engine/Log.h"
+#include "engine/backend/sdl/SdlChannel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -145,9 +146,8 @@ SdlCopy SdlText::place(const DrawCommand& c) {
 
 void SdlText::draw(const DrawCommand& c, const SdlCopy& copy) {
     if (!copy.texture) return;
-    const auto channel = [](float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
-    SDL_SetTextureColorMod(copy.texture, channel(c.color.r), channel(c.color.g), channel(c.color.b));
-    SDL_SetTextureAlphaMod(copy.texture, channel(c.color.a));
+    SDL_SetTextureColorMod(copy.texture, sdlChannel(c.color.r), sdlChannel(c.color.g), sdlChannel(c.color.b));
+    SDL_SetTextureAlphaMod(copy.texture, sdlChannel(c.color.a));
     copy.draw(_renderer);
 }
 
