@@ -45,8 +45,13 @@ float GameCamera::ViewHeight(Engine::Vec2 screen, Margins margins) {
     return std::max(h, C::GameConfig::MaxPanel.x * screen.y / screen.x);
 }
 
+void GameCamera::update() {
+    if (_matrixPanel && screenSize() != _fittedScreen) SetCameraView(*_matrixPanel);
+}
+
 void GameCamera::SetCameraView(Engine::Vec2 matrixPanel) {
     _matrixPanel = matrixPanel;
+    _fittedScreen = screenSize();
     Engine::Camera* camera = _camera.get();
     if (!camera) return;
     const Engine::Vec2 maxPanel = C::GameConfig::MaxPanel;

@@ -55,6 +55,10 @@ public:
     // The world rectangle every stage is framed in: six by eight cells around the current grid.
     Engine::Rect Frame() const;
 
+protected:
+    // A window resized while a stage is shown gets the stage fitted again.
+    void update() override;
+
 private:
     Margins margins() const;
 
@@ -62,6 +66,8 @@ private:
     Engine::Handle<Engine::Ui::Canvas> _canvasScaler;
     std::optional<Margins> _margins;
     std::optional<Engine::Vec2> _matrixPanel;
+    // The screen size the last fit was made for.
+    Engine::Vec2 _fittedScreen;
 };
 
 } // namespace Core

@@ -146,7 +146,8 @@ void GameController::startGame() {
 }
 
 void GameController::CallbackFinishStartAnimation() {
-    setStateBehindPause(State::Play);
+    // A hint tapped while the cells appeared starts play when it ends, not halfway through.
+    if (stateBehindPause() != State::Hint) setStateBehindPause(State::Play);
     if (!isPlayTutorial()) _revealRoutines.push_back(StartRoutine(tutorialRoutine()));
 }
 
@@ -163,6 +164,9 @@ void GameController::handleTouch(Engine::Vec3 position) {
 }
 
 void GameController::reachPanel(Panel* panel) {
+    // Keys come after the finger in one Process, so one of them can find the stage already
+    // finished by what came before it.
+    if (_state != State::Play) return;
     if (_handTutorialTweener && !isPlayTutorial()) hideHand(); // the cheap test first: every move asks
     if (panel)
         if (const auto change = panel->UpdatePanel(_historyPanel, _countPanel, false);
@@ -296,8 +300,10 @@ Engine::Routine GameController::tutorialRoutine() {
     int order = _hintStartOrder;
     Panel* previous = _hintPrevPanel;
     const std::vector<Panel*> panels = livePanels();
-    for (size_t i = 0; i < panels.size() && !_stageComplete; ++i) {
+    for (size_t i = 0; i < panels.size(); ++i) {
         co_await Engine::WaitSeconds{HintRevealInterval};
+        // The player may finish the stage meanwhile: its cells shrink without marks.
+        if (_stageComplete) break;
         if (revealNext(panels, order, previous)) positions.push_back(previous->node().position());
     }
     // A stage finished before its reveal ended gets no hand over its level complete dialog.
@@ -323,7 +329,11 @@ void GameController::endReveal() {
 // While paused, a state change lands in the state the resume restores: otherwise play would
 // start under the pause dialog and the resume would bring back a state nothing ends.
 void GameController::setStateBehindPause(State state) {
-    (_state == State::Pause ? _lastState : _state) = state;
+    stateBehindPause() = state;
+}
+
+GameController::State& GameController::stateBehindPause() {
+    return _state == State::Pause ? _lastState : _state;
 }
 
 void GameController::PauseGame() {

@@ -119,6 +119,8 @@ private:
     bool revealNext(const std::vector<Panel*>& panels, int& order, Panel*& previous);
     void endReveal();
     void setStateBehindPause(State state);
+    // The state now, or the one the resume will bring back while paused.
+    State& stateBehindPause();
     Engine::Routine hintRoutine();
     Engine::Routine tutorialRoutine();
     Engine::Routine nextLevelRoutine();

@@ -13,6 +13,9 @@ namespace Framework {
 // report it (which ends it), or raises an error. Its other waits work unchanged.
 class RoutineExtensions {
 public:
+    // The result type of a routine run only so that its error can be caught.
+    struct NoResult {};
+
     template <typename T> struct RoutineResult {
         // The wrapper routine, to wait on.
         Engine::RoutineHandle handle;
@@ -29,7 +32,7 @@ public:
 
     // Starts routine on owner (anything with StartRoutine: a node or a component) and returns
     // at once; the result fills in as the routine runs.
-    template <typename T, typename Owner>
+    template <typename T = NoResult, typename Owner>
     static std::shared_ptr<RoutineResult<T>> StartRoutine(Owner& owner, Engine::Routine routine) {
         auto result = std::make_shared<RoutineResult<T>>();
         result->handle = owner.StartRoutine(wrap<T>(std::move(routine), result));

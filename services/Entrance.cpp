@@ -23,8 +23,6 @@ constexpr int targetFrameRate = 30;
 // A profile started more often than this may see an interstitial on entering its first game.
 constexpr int startsBeforeAdsAtStart = 4;
 
-struct NoResult {};
-
 void onFrameThread(std::function<void()> track) {
     if (Engine::App::exists()) Engine::App::get().post(std::move(track));
 }
@@ -71,7 +69,7 @@ void Entrance::start() {
 }
 
 Engine::Routine Entrance::initAllServices() {
-    const auto init = Framework::RoutineExtensions::StartRoutine<NoResult>(*this, G::Init(*this));
+    const auto init = Framework::RoutineExtensions::StartRoutine(*this, G::Init(*this));
     co_await init->handle;
     if (init->e) {
         try {

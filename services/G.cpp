@@ -28,9 +28,6 @@ G::Factories G::_factories;
 
 namespace {
 
-// Service start-ups produce no result; the wrapper is there to catch their errors.
-struct NoResult {};
-
 template <typename Fallback, typename Service> Service& orFallback(std::unique_ptr<Service>& slot) {
     if (!slot) slot = std::make_unique<Fallback>();
     return *slot;
@@ -97,7 +94,7 @@ template <typename Service, typename Fallback, typename Start>
 Engine::Routine G::bringUp(Engine::Component& owner, std::unique_ptr<Service>& slot,
                            std::function<std::unique_ptr<Service>()> factory, const char* what, Start start) {
     slot = create<Service, Fallback>(factory, what);
-    const auto run = Framework::RoutineExtensions::StartRoutine<NoResult>(owner, start(*slot));
+    const auto run = Framework::RoutineExtensions::StartRoutine(owner, start(*slot));
     co_await run->handle;
     if (!run->e) co_return;
     Engine::Log::error(std::string("services: starting the ") + what + " failed (" + describe(run->e) +
@@ -115,7 +112,7 @@ Engine::Routine G::bringUpProfile(Engine::Component& owner) {
                            describe(std::current_exception()) + ")");
         co_return;
     }
-    const auto run = Framework::RoutineExtensions::StartRoutine<NoResult>(owner, _profile->Init());
+    const auto run = Framework::RoutineExtensions::StartRoutine(owner, _profile->Init());
     co_await run->handle;
     if (run->e)
         Engine::Log::error("services: starting the profile service failed (" + describe(run->e) + ")");

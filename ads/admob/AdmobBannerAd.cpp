@@ -1,12 +1,15 @@
 #include "ads/admob/AdmobBannerAd.h"
 
 #include "ads/admob/AdmobRequest.h"
+#include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Screen.h"
 #include "framework/C.h"
 #include "sdk/admob/BannerView.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace Ads {
 
@@ -23,8 +26,15 @@ double scaleOf(const AdmobBannerAd::Screen& screen) {
 int kOf(const AdmobBannerAd::Screen& screen) {
     return round(scaleOf(screen));
 }
-int preference(const char* key, int fallback) {
-    return Engine::Preferences::instance().getInt(key, fallback);
+// A padding preference held to 0..max: the remote configuration stores whatever it fetched,
+// and a padding past the screen would place the banner off it (or overflow the arithmetic).
+int padding(const char* key, int fallback, int max) {
+    const int stored = Engine::Preferences::instance().getInt(key, fallback);
+    const int held = std::clamp(stored, 0, std::max(0, max));
+    if (held != stored)
+        Engine::Log::error(std::string("stored preference \"") + key + "\" holds " + std::to_string(stored) +
+                           ", outside its range; read as " + std::to_string(held));
+    return held;
 }
 } // namespace
 
@@ -99,11 +109,13 @@ void AdmobBannerAd::Create(const std::string& adUnitId, IAdSize adSize, IAdPosit
     _callbacks->onAdLeavingApplicationCB = std::move(onAdLeavingApp);
     const Screen screen = Screen::Current();
     const int paddingX =
-        preference(Framework::C::Padding_Banner_X_Value_Key, Framework::C::DefaultPaddingBannerXValue);
+        padding(Framework::C::Padding_Banner_X_Value_Key, Framework::C::DefaultPaddingBannerXValue,
+                static_cast<int>(screen.width) / 2);
     const AdSize size = sdkSize(adSize, paddingX, screen);
     if (position == IAdPosition::Custom) {
         const int paddingY =
-            preference(Framework::C::Padding_Banner_Y_Value_Key, Framework::C::DefaultPaddingBannerYValue);
+            padding(Framework::C::Padding_Banner_Y_Value_Key, Framework::C::DefaultPaddingBannerYValue,
+                    static_cast<int>(screen.height) - calculateBannerHeightInPixels(size, screen));
         const Place place = customPlace(size, paddingX, paddingY, screen);
         banner = std::make_unique<Sdk::Admob::BannerView>(adUnitId, size, place.x, place.y);
     } else {

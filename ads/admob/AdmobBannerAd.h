@@ -14,7 +14,7 @@ namespace Ads {
 
 // An AdMob banner. Its custom size spans the screen less the x padding on each side; its
 // custom place puts it the y padding above the bottom edge (both paddings are preferences, in
-// screen pixels).
+// screen pixels, held to the screen).
 class AdmobBannerAd : public IAdBanner {
 public:
     // The screen in pixels and its density in dots per inch.

@@ -48,6 +48,11 @@ SoundManager* sound() {
     return SoundManager::Instance();
 }
 
+bool gameIn(Core::GameController::State state) {
+    auto* game = Core::GameController::Instance();
+    return game && game->CurrentState() == state;
+}
+
 } // namespace
 
 void Game::initialize() {
@@ -118,8 +123,9 @@ void Game::updateTheme() {
 
 void Game::useHint() {
     G::AdsService().CheckAndReloadAds();
-    // A finished stage has nothing left to reveal: no hint is spent on it.
-    if (stageFinished()) return;
+    // A finished stage has nothing left to reveal, and a hint still revealing would be shown
+    // again by the next (each reveal starts where the last one ended): no hint is spent then.
+    if (stageFinished() || gameIn(Core::GameController::State::Hint)) return;
     if (!PreferenceHelper::UseHint()) {
         goToShop();
         return;
@@ -139,8 +145,7 @@ void Game::getFreeHint() {
 // From the last cell until the next stage starts the level complete dialog is in charge, so the
 // game is neither paused nor given hints then.
 bool Game::stageFinished() {
-    auto* game = Core::GameController::Instance();
-    return !game || game->CurrentState() == Core::GameController::State::Complete;
+    return !Core::GameController::Instance() || gameIn(Core::GameController::State::Complete);
 }
 
 void Game::goToPause() {

@@ -10,7 +10,6 @@ namespace Sdk::Admob {
 void MobileAds::Initialize(const std::string& appId) {
     static const std::regex form("ca-app-pub-[0-9]+~[0-9]+");
     if (!std::regex_match(appId, form)) Engine::Log::error("AdMob: \"" + appId + "\" is not an AdMob app id");
-    _initialized = true;
     Runtime();
 }
 

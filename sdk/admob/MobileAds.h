@@ -15,13 +15,9 @@ public:
     // Starts the SDK for the app; an id not of the form "ca-app-pub-<digits>~<digits>" is
     // logged, as the real SDK complains about it, and ads still load.
     static void Initialize(const std::string& appId);
-    static bool IsInitialized() { return _initialized; }
 
     // The stand-in's running part for this run of the app.
     static StandIn& Runtime();
-
-private:
-    static inline bool _initialized = false;
 };
 
 } // namespace Sdk::Admob

@@ -21,7 +21,9 @@ namespace Ui = Engine::Ui::UiBuilder;
 struct Open {
     Engine::Handle<OverlayPanel> panel;
     bool fullScreen;
-    Engine::Rect rect; // a strip's, in screen pixels from the bottom-left
+    // A strip's place as fractions of the screen from the bottom-left, as it is anchored: it
+    // keeps its share of a resized window.
+    Engine::Rect share;
 };
 
 // Open panels, oldest first.
@@ -35,7 +37,7 @@ std::vector<Open>& panels() {
 }
 
 // A root layer of its own, in front of every panel already open, kept across scene changes.
-OverlayPanel& openLayer(const std::string& name, bool fullScreen, Engine::Rect rect = {}) {
+OverlayPanel& openLayer(const std::string& name, bool fullScreen, Engine::Rect share = {}) {
     const auto& open = panels();
     const auto alike = std::count_if(open.begin(), open.end(),
                                      [fullScreen](const Open& o) { return o.fullScreen == fullScreen; });
@@ -44,7 +46,7 @@ OverlayPanel& openLayer(const std::string& name, bool fullScreen, Engine::Rect r
     Engine::Node& layer = Ui::canvas(nullptr, name, order).node();
     layer.keepAcrossScenes();
     auto* panel = layer.addComponent<OverlayPanel>();
-    panels().push_back({panel->handle<OverlayPanel>(), fullScreen, rect});
+    panels().push_back({panel->handle<OverlayPanel>(), fullScreen, share});
     return *panel;
 }
 
@@ -66,13 +68,14 @@ OverlayPanel& Overlay::OpenFullScreen(const std::string& name, Engine::Color bac
 
 OverlayPanel& Overlay::OpenStrip(const std::string& name, const Engine::Rect& screenRect,
                                  Engine::Color background) {
-    OverlayPanel& panel = openLayer(name, false, screenRect);
     // Anchored as fractions of the screen, so it sits on those pixels whatever the canvas scale.
-    auto& strip = Ui::rect(panel.node(), "Strip");
     const float w = static_cast<float>(std::max(1, Engine::Screen::width()));
     const float h = static_cast<float>(std::max(1, Engine::Screen::height()));
-    strip.anchorMin = {screenRect.x / w, screenRect.y / h};
-    strip.anchorMax = {(screenRect.x + screenRect.w) / w, (screenRect.y + screenRect.h) / h};
+    const Engine::Rect share{screenRect.x / w, screenRect.y / h, screenRect.w / w, screenRect.h / h};
+    OverlayPanel& panel = openLayer(name, false, share);
+    auto& strip = Ui::rect(panel.node(), "Strip");
+    strip.anchorMin = {share.x, share.y};
+    strip.anchorMax = {share.x + share.w, share.y + share.h};
     strip.sizeDelta = {0, 0};
     Sdk::background(strip.node(), background);
     panel._content = &strip.node();
@@ -102,10 +105,9 @@ bool Overlay::IsCovering() {
 
 float Overlay::BottomInset() {
     float inset = 0;
-    const float half = static_cast<float>(Engine::Screen::height()) / 2;
     for (const Open& o : panels())
-        if (!o.fullScreen && o.rect.y < half) inset = std::max(inset, o.rect.y + o.rect.h);
-    return inset;
+        if (!o.fullScreen && o.share.y < 0.5f) inset = std::max(inset, o.share.y + o.share.h);
+    return inset * static_cast<float>(Engine::Screen::height());
 }
 
 } // namespace Sdk

@@ -6,6 +6,7 @@
 #include "ads/IAdRequest.h"
 #include "ads/admob/AdmobBannerAd.h"
 #include "ads/admob/AdmobRequest.h"
+#include "sdk/admob/BannerView.h"
 
 namespace {
 
@@ -108,5 +109,50 @@ TEST_F(AdsTest, TheFactoryReusesAUnitOnlyWhileItStillServes) {
     EXPECT_NE(AdFactory::BuildInterstitial(IAdType::Admob, "i", true), interstitial) << "opened: replaced";
     EXPECT_EQ(AdFactory::LatestInterstititalAdId(), "i");
 }
+
+// Paddings come from preferences that the remote configuration writes: a value that would put
+// the banner off the screen, or give it no width, is held to the screen and logged.
+struct StoredPadding {
+    const char* name;
+    int x, y;         // stored, screen pixels
+    int heldX, heldY; // used
+};
+
+class StoredPaddingTest : public AdsTest, public ::testing::WithParamInterface<StoredPadding> {};
+
+TEST_P(StoredPaddingTest, KeepsTheCustomBannerOnTheScreen) {
+    const StoredPadding p = GetParam();
+    auto& prefs = Engine::Preferences::instance();
+    prefs.setInt("padding_banner_x_value", p.x);
+    prefs.setInt("padding_banner_Y_value", p.y);
+    AdmobBannerAd banner;
+    banner.Create("b", IAdSize::Custom, IAdPosition::Custom, "", {}, {}, {});
+    const Engine::Rect rect = banner.View()->ScreenRect();
+    EXPECT_GE(rect.x, 0);
+    EXPECT_GE(rect.w, 0);
+    EXPECT_LE(rect.x + rect.w, 1080);
+    EXPECT_GE(rect.y, 0);
+    EXPECT_LE(rect.y + rect.h, 1920);
+    const AdmobBannerAd::Screen screen{1080, 1920, 480};
+    const auto size = AdmobBannerAd::calculateAdSize(p.heldX, screen);
+    EXPECT_EQ(rect.w, static_cast<float>(size.width) * 3);
+    EXPECT_EQ(AdmobBannerAd::customPlace(size, p.heldX, p.heldY, screen).y * 3,
+              1920 - static_cast<int>(rect.y + rect.h));
+    const auto held = [&](const char* key, int stored, int used) {
+        return logged(std::string("error: stored preference \"") + key + "\" holds " +
+                      std::to_string(stored) + ", outside its range; read as " + std::to_string(used));
+    };
+    EXPECT_EQ(held("padding_banner_x_value", p.x, p.heldX), p.x == p.heldX ? 0u : 1u);
+    EXPECT_EQ(held("padding_banner_Y_value", p.y, p.heldY), p.y == p.heldY ? 0u : 1u);
+}
+
+// On 1080 x 1920 the custom banner is 150 pixels high.
+INSTANTIATE_TEST_SUITE_P(Paddings, StoredPaddingTest,
+                         ::testing::Values(StoredPadding{"InRange", 15, 15, 15, 15},
+                                           StoredPadding{"Edges", 0, 1770, 0, 1770},
+                                           StoredPadding{"Huge", 2000000000, -2000000000, 540, 0},
+                                           StoredPadding{"Negative", -3000, -1, 0, 0},
+                                           StoredPadding{"AboveTheTop", 600, 5000, 540, 1770}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

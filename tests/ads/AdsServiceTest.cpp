@@ -101,7 +101,9 @@ TEST_P(ClosingSubscriberTest, HearsTheNetworksOfItsMode) {
     EXPECT_EQ(host->count(), static_cast<size_t>(c.admobCloses));
     applovin().onAppLovinEventReceived("event HIDDENINTER");
     EXPECT_EQ(host->count(), static_cast<size_t>(c.admobCloses + c.applovinCloses));
-    if (c.admobCloses) EXPECT_EQ(host->texts().front(), "GADMAdapterGoogleAdMobAds");
+    if (c.admobCloses) {
+        EXPECT_EQ(host->texts().front(), "GADMAdapterGoogleAdMobAds");
+    }
 
     // Leaving removes it from both lists.
     ads.RemoveInterstitialCloseEvent({host, &Listener::heard});

@@ -247,6 +247,32 @@ TEST_F(GameTest, ArrowKeysAndWasdMoveTheLinesEndWithTheFingersRulesSoundsAndComp
     EXPECT_EQ(line().size(), 6u) << "a finished stage takes no key";
 }
 
+// Keys pressed in one frame reach the controller one after another; the stage that one of
+// them (or the finger before them) completes takes none of the rest.
+TEST_F(GameTest, KeysLeftInTheFrameAfterTheStageIsCompleteChangeNothing) {
+    passTutorial();
+    openPlayable("[[1,2,3]]");
+    for (Engine::Key key : {Engine::Key::Right, Engine::Key::Right, Engine::Key::Left, Engine::Key::Right})
+        app.input().reportKey(key);
+    step();
+    EXPECT_EQ(line(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(controller->CurrentState(), State::Complete);
+    advance(0.4f);
+    EXPECT_EQ(ProbeLevelComplete::opened.size(), 1u) << "the stage completes once";
+
+    writeStage("Beginner_1_2", "[[1,2]]");
+    PreferenceHelper::SetLastStageNumber(2);
+    controller->GoNextLevel();
+    advance(GameController::NextLevelDelay);
+    untilPlay();
+    app.input().report(0, Engine::Camera::main()->worldToScreenPoint(cell(2).node().position()).xy(),
+                       Engine::TouchPhase::Began);
+    app.input().reportKey(Engine::Key::Backspace);
+    step();
+    EXPECT_EQ(line(), (std::vector<int>{1, 2})) << "a key after the finger that completed the stage";
+    EXPECT_EQ(controller->CurrentState(), State::Complete);
+}
+
 // A key acts on a cell only where a finger could touch it: under UI that takes touches (a
 // dialog's veil, the scene fade, a loading cover, an advert) neither reaches the line.
 TEST_F(GameTest, AKeyReachesOnlyACellThatAFingerCouldTouch) {
@@ -429,12 +455,29 @@ TEST_F(GameTest, APauseDuringTheStartAnimationOrAHintResumesIntoPlay) {
     EXPECT_EQ(line(), (std::vector<int>{1, 2}));
 }
 
+// The cells may finish appearing while a hint tapped meanwhile still reveals: play begins when
+// that hint ends, so the screen does not take a second hint for the same cells.
+TEST_F(GameTest, AHintTappedWhileTheCellsAppearEndsBeforePlayBegins) {
+    passTutorial();
+    writeStage("Beginner_1_1", "[[1,2,3],[6,5,4]]");
+    open(StageMode::Beginner, 1, 1);
+    advance(0.3f);
+    ASSERT_EQ(controller->CurrentState(), State::Ready);
+    controller->ShowHint();
+    advance(0.25f); // the start cell's fill has grown; the hint has cells left to show
+    EXPECT_EQ(controller->CurrentState(), State::Hint);
+    advance(0.3f);
+    EXPECT_EQ(hinted(), range(2, 6));
+    EXPECT_EQ(controller->CurrentState(), State::Play);
+}
+
 TEST_F(GameTest, AStageFinishedBeforeItsTutorialRevealEndedGetsNoHand) {
     openPlayable("[[1,2,3]]");
     drag({1, 2, 3});
     ASSERT_EQ(controller->CurrentState(), State::Complete);
     advance(0.3f);
     EXPECT_FALSE(root("HandTutorial")->activeSelf());
+    EXPECT_TRUE(hinted().empty()) << "a reveal waiting when the stage completed marks a shrinking cell";
     EXPECT_EQ(controller->CurrentState(), State::Complete);
 }
 

@@ -280,7 +280,7 @@ json read(const std::filesystem::path& file) {
     return Engine::Json::Parse(in);
 }
 
-bool shows(const json& state, const std::string& text) {
+bool showsText(const json& state, const std::string& text) {
     return std::any_of(state["texts"].begin(), state["texts"].end(),
                        [&](const json& t) { return t["name"] == text; });
 }
@@ -365,8 +365,8 @@ TEST(Layout, EveryScreenAndDialogIsCleanOnEveryWindowShape) {
             EXPECT_EQ(where(state), Expected.at(name)) << name;
             if (name == "level-select-locked") {
                 // The lock reads clearly: its message, and nothing of the panels under it.
-                EXPECT_TRUE(shows(state, "Content")) << state["texts"].dump();
-                EXPECT_FALSE(shows(state, "LevelName")) << state["texts"].dump();
+                EXPECT_TRUE(showsText(state, "Content")) << state["texts"].dump();
+                EXPECT_FALSE(showsText(state, "LevelName")) << state["texts"].dump();
             }
             if (name == "link-copied")
                 for (const std::string& fault : clearOfTheDialog(state, "NoticeText"))

@@ -176,4 +176,16 @@ TEST_F(OverlayTest, ACanvasWithABottomInsetLaysOutAboveTheStrip) {
     EXPECT_EQ(Sdk::Overlay::BottomInset(), 0);
 }
 
+// A window resized under a banner: the strip keeps its share of the screen, and the inset the
+// app keeps free follows it, so no control slips under the strip.
+TEST_F(OverlayTest, TheBottomInsetFollowsTheStripWhenTheScreenIsResized) {
+    Sdk::OverlayPanel& banner = Sdk::Overlay::OpenStrip("Banner", Rect{15, 15, 510, 90}, Color{});
+    for (const Vec2 size : {Vec2{540, 1380}, Vec2{800, 600}}) {
+        backend.setScreenSize(size);
+        app.frame(frameTime);
+        const Rect strip = banner.Content().getComponent<Ui::RectTransform>()->screenRect();
+        EXPECT_NEAR(Sdk::Overlay::BottomInset(), strip.y + strip.h, 0.5f) << size.x << " x " << size.y;
+    }
+}
+
 } // namespace

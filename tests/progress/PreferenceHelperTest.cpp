@@ -14,8 +14,8 @@ using Progress::StageMode;
 namespace {
 using PreferenceHelperTest = StoreFixture;
 
-const ModeProgress* const allModes[] = {&PreferenceHelper::Beginner, &PreferenceHelper::Expert,
-                                        &PreferenceHelper::Professional, &PreferenceHelper::Master};
+const ModeProgress* const everyModeProgress[] = {&PreferenceHelper::Beginner, &PreferenceHelper::Expert,
+                                                 &PreferenceHelper::Professional, &PreferenceHelper::Master};
 } // namespace
 
 TEST_F(PreferenceHelperTest, FreshStoreReadsEveryDefault) {
@@ -29,7 +29,7 @@ TEST_F(PreferenceHelperTest, FreshStoreReadsEveryDefault) {
     EXPECT_FALSE(PreferenceHelper::ReleasedExpert());
     EXPECT_FALSE(PreferenceHelper::ReleasedProfessional());
     EXPECT_FALSE(PreferenceHelper::ReleasedMaster());
-    for (const ModeProgress* mode : allModes) {
+    for (const ModeProgress* mode : everyModeProgress) {
         EXPECT_EQ(mode->StageCompleteCountSummary(), 0);
         for (int level = 1; level <= 5; ++level) {
             EXPECT_EQ(mode->GetUnlockedMaxStage(level), 3);

@@ -132,6 +132,10 @@ protected:
             app.frame(frameTime);
     }
     static FakeAds& ads() { return *FakeAds::last; }
+    static Framework::DialogController* show(const char* name,
+                                             std::shared_ptr<Framework::DialogData> data = nullptr) {
+        return Framework::DialogManager::GetInstance()->Show(name, std::move(data));
+    }
 
     // From a first start to the game screen at a stored stage, the stage's cells shown.
     void playStage(Progress::StageMode mode, int level, int stage) {

@@ -23,10 +23,6 @@ using Services::G;
 
 namespace {
 
-Framework::DialogController* show(const char* name, std::shared_ptr<Framework::DialogData> data = nullptr) {
-    return Framework::DialogManager::GetInstance()->Show(name, std::move(data));
-}
-
 std::shared_ptr<Screens::LevelComplete::Data> completed(StageMode mode, int level, int stage) {
     return std::make_shared<Screens::LevelComplete::Data>(mode, level, stage);
 }
@@ -53,6 +49,32 @@ TEST_F(ScreensTest, AHintSpendsOneAndThePoppedCountFollows) {
     EXPECT_EQ(game().CurrentState(), Core::GameController::State::Hint);
     wait(0.7f);
     EXPECT_EQ(textOf("HintCount"), "9");
+}
+
+// A reveal takes its start from where the last one ended, so a second hint tapped while one is
+// still revealing would show the same cells again for a second hint.
+TEST_F(ScreensTest, AHintTappedWhileOneIsRevealingSpendsNothing) {
+    unlock(StageMode::Beginner, 2, 1);
+    PreferenceHelper::SetLastLevel(2);
+    startUp();
+    G::ProfileService()->PassTutorial();
+    tap("PlayBt");
+    wait(2);
+    const auto hinted = [] {
+        int count = 0;
+        for (Engine::Node* node : Engine::App::get().findWithTag(Core::PanelTemplate::Tag))
+            count += node->getComponent<Core::Panel>()->Parts().objHintContainer->activeSelf();
+        return count;
+    };
+    tap("HintBt");
+    tap("HintBt");
+    EXPECT_EQ(PreferenceHelper::HintCount(), 9);
+    wait(0.6f);
+    EXPECT_EQ(hinted(), 5);
+    tap("HintBt");
+    wait(0.6f);
+    EXPECT_EQ(PreferenceHelper::HintCount(), 8);
+    EXPECT_EQ(hinted(), 10) << "the next hint goes on from the last one";
 }
 
 // Between the last cell and the next stage the level complete dialog is in charge.
@@ -267,3 +289,28 @@ TEST_F(ShopTest, ListsOnlyVisibleItemsAndAWatchedVideoGivesHints) {
 }
 
 } // namespace
+
+// A window made taller or wider while a stage is shown: the grid is fitted again, inside the
+// window and clear of the HUD.
+TEST_F(ScreensTest, AResizedWindowFitsTheGridAgain) {
+    playStage(StageMode::Beginner, 4, 58); // six columns, seven rows
+    for (const Engine::Vec2 size : {Engine::Vec2{540, 1200}, Engine::Vec2{700, 960}}) {
+        SCOPED_TRACE(::testing::Message() << size.x << " x " << size.y);
+        backend.setScreenSize(size);
+        wait(0.1f);
+        const Engine::Camera* camera = Engine::Camera::main();
+        const float half = camera->pixelsPerUnit() / 2;
+        for (Engine::Node* node : app.findWithTag(Core::PanelTemplate::Tag)) {
+            const Engine::Vec3 at = camera->worldToScreenPoint(node->position());
+            const Engine::Rect cell{at.x - half, at.y - half, 2 * half, 2 * half};
+            EXPECT_TRUE(cell.x >= 0 && cell.x + cell.w <= size.x && cell.y >= 0 && cell.y + cell.h <= size.y)
+                << "a cell outside the window";
+            for (const char* name : {"HintBt", "FreehintBt", "PauseBt", "LevelName", "StageModeName"}) {
+                const Engine::Rect hud = find(name)->getComponent<Engine::Ui::RectTransform>()->screenRect();
+                EXPECT_FALSE(cell.x < hud.x + hud.w && hud.x < cell.x + cell.w && cell.y < hud.y + hud.h &&
+                             hud.y < cell.y + cell.h)
+                    << name << " over a cell";
+            }
+        }
+    }
+}

@@ -8,10 +8,6 @@
 
 namespace {
 
-Framework::DialogController* show(const char* name, std::shared_ptr<Framework::DialogData> data = nullptr) {
-    return Framework::DialogManager::GetInstance()->Show(name, std::move(data));
-}
-
 TEST_F(ScreensTest, AnInfoDialogNamesTheHintsEarnedAndOkClosesIt) {
     startUp();
     auto data = std::make_shared<Screens::Info::InfoDialogData>();

@@ -69,6 +69,12 @@ TEST(PathSolver, SolvesTheGamesStageWithALineTheGamesRulesAccept) {
         << "no line from a middle start";
 }
 
+TEST(PathSolver, RefusesAGameStageItsBitboardCannotHold) {
+    // Nine rows, and a row longer than the bottom row the width is taken from.
+    for (const char* text : {"[[9],[8],[7],[6],[5],[4],[3],[2],[1]]", "[[0,0,0,0,0,0,0,0,2],[1]]"})
+        EXPECT_THROW(PathSolver::Solve(Core::StageFile::Read(text, "test")), std::invalid_argument) << text;
+}
+
 TEST(PathSolver, GivesUpAtItsBudget) {
     // A big open grid and a budget of five cells: the search stops long before the line is found.
     EXPECT_FALSE(PathSolver(Shape::Full(6, 8), 5).Solve(Shape::Index(2, 3)));

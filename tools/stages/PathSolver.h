@@ -18,7 +18,7 @@ public:
     // start or the search ran over its budget of drawn cells.
     std::optional<std::vector<int>> Solve(int start);
     // A covering line of the game's stage from its start cell, as grid places; the search runs
-    // on bitboards, converted here at its edge.
+    // on bitboards, converted here at its edge (std::invalid_argument for a stage they cannot hold).
     static std::optional<std::vector<Core::GridPoint>> Solve(const Core::Stage& stage, long budget = 200000);
 
 private:

@@ -33,10 +33,16 @@ Core::Stage Stage::ToModel() const {
 }
 
 Shape Stage::OutlineOf(const Core::Stage& stage) {
+    // The game reads boards larger than the tool's, and rows longer than the bottom one: such a
+    // cell would land on another cell's bit or beyond the mask.
+    const Shape area = Shape::Full(stage.Width(), stage.Height()); // refuses a larger board
     Mask cells = 0;
-    for (const Core::Stage::Cell& cell : stage.Cells())
-        cells |= Shape::Bit(cell.at.x, stage.Height() - 1 - cell.at.y);
-    return Shape(stage.Width(), stage.Height(), cells);
+    for (const Core::Stage::Cell& cell : stage.Cells()) {
+        if (cell.at.x >= area.Columns())
+            throw std::invalid_argument("a cell lies right of the bottom row's last entry");
+        cells |= Shape::Bit(cell.at.x, area.Rows() - 1 - cell.at.y);
+    }
+    return Shape(area.Columns(), area.Rows(), cells);
 }
 
 std::vector<std::vector<int>> Stage::Rows() const {

@@ -25,6 +25,7 @@ public:
     // stay inside the tool.
     Core::Stage ToModel() const;
     // The outline of the model's cells, in the tool's bitboard (row 0 at the top).
+    // std::invalid_argument for a stage the bitboard cannot hold.
     static Shape OutlineOf(const Core::Stage& stage);
     // The file text: one row a line, so a stage reads as a picture in a diff.
     std::string ToText() const;
