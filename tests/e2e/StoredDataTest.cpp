@@ -113,12 +113,21 @@ TEST(StoredData, ABadKeySettingStopsTheProgramBeforeAnyStoredFileIsTouched) {
 
 TEST(StoredData, AHostileSettingsFileIsLoggedAndTheGameStillStarts) {
     ProgramRun program("settings");
-    for (const std::string& text :
-         {std::string(100000, '[') + std::string(100000, ']'), std::string(R"({"DefaultDpi": 1e400})")}) {
-        SCOPED_TRACE(text.substr(0, 20));
-        std::ofstream(program.file("settings.json")) << text;
+    const struct {
+        std::string text;
+        std::string logged;
+    } cases[] = {
+        {std::string(100000, '[') + std::string(100000, ']'), "settings.json ignored"},
+        {R"({"DefaultDpi": 1e400})", "settings.json ignored"},
+        // Densities no screen has would size the banner past any window.
+        {R"({"DefaultDpi": 1e12})", "\"DefaultDpi\" in settings.json is 1000000000000"},
+        {R"({"DefaultDpi": 0})", "\"DefaultDpi\" in settings.json is 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 20));
+        std::ofstream(program.file("settings.json")) << c.text;
         EXPECT_EQ(program.run("frames 5\nquit\n", "--settings settings.json"), 0) << program.errors();
-        EXPECT_NE(program.errors().find("settings.json ignored"), std::string::npos) << program.errors();
+        EXPECT_NE(program.errors().find(c.logged), std::string::npos) << program.errors();
     }
 }
 
