@@ -116,6 +116,20 @@ int printNotifications(const CommandLine& cl) {
     return 0;
 }
 
+// The density assumed when the display reports none. Screens run from about 72 to 640 dots an
+// inch; a value far outside would size the banner and the text beyond any window.
+float defaultDpi() {
+    constexpr double lowest = 50, highest = 1000;
+    const double fallback = Engine::SdlOptions{}.defaultDpi;
+    const double dpi = Framework::Settings::GetNumberOr("DefaultDpi", fallback);
+    if (dpi >= lowest && dpi <= highest) return float(dpi);
+    Engine::Log::error("setting \"DefaultDpi\" in " + Framework::Settings::SourceOf("DefaultDpi") + " is " +
+                       Engine::Log::excerpt(std::to_string(dpi), 40) + ", not between " +
+                       std::to_string(int(lowest)) + " and " + std::to_string(int(highest)) + "; using " +
+                       std::to_string(int(fallback)));
+    return float(fallback);
+}
+
 Engine::SdlOptions backendOptions(const CommandLine& cl) {
     Engine::SdlOptions options;
     options.dummyVideo = cl.dummyVideo;
@@ -123,8 +137,7 @@ Engine::SdlOptions backendOptions(const CommandLine& cl) {
     options.height = cl.windowHeight;
     options.fontPath = Framework::Settings::GetString("FontPath");
     options.fontBoldPath = Framework::Settings::GetString("FontBoldPath");
-    // Only the window's fallback density: a mistyped one is logged and the game still starts.
-    options.defaultDpi = float(Framework::Settings::GetNumberOr("DefaultDpi", options.defaultDpi));
+    options.defaultDpi = defaultDpi();
     options.icon = Screens::GameMark::Icon(kWindowIconSize);
     options.appId = ZORVANTA_APP_ID;
     options.renderer = cl.renderer.empty() ? Framework::Settings::GetString("Renderer") : cl.renderer;

@@ -47,7 +47,9 @@ bool writeAll(int fd, const std::string& content) {
 }
 
 std::filesystem::path asideName(const std::filesystem::path& file, int n) {
-    return file.string() + ".corrupt" + (n == 1 ? "" : "." + std::to_string(n));
+    std::string name = file.string() + ".corrupt";
+    if (n > 1) name += '.' + std::to_string(n);
+    return name;
 }
 
 // Tries the aside names in order; claim(name) returns true when it took that name, or false

@@ -115,10 +115,13 @@ TEST(StoredData, AHostileSettingsFileIsLoggedAndTheGameStillStarts) {
     ProgramRun program("settings");
     const struct {
         std::string text;
-        const char* logged;
+        std::string logged;
     } cases[] = {
         {std::string(100000, '[') + std::string(100000, ']'), "settings.json ignored"},
         {R"({"DefaultDpi": 1e400})", "settings.json ignored"},
+        // Densities no screen has would size the banner past any window.
+        {R"({"DefaultDpi": 1e12})", "\"DefaultDpi\" in settings.json is 1000000000000"},
+        {R"({"DefaultDpi": 0})", "\"DefaultDpi\" in settings.json is 0"},
         // A file that reads, with a value of the wrong type: that value alone is not used.
         {R"({"DefaultDpi": "high"})", "setting DefaultDpi is not a number; using the default"},
     };
