@@ -69,7 +69,7 @@ void Preferences::load() {
     const std::string name = _file.string();
     std::optional<std::string> text;
     try {
-        text = AtomicFile::read(_file);
+        text = AtomicFile::read(_file, kMaxFileBytes);
     } catch (const AtomicFile::Unreadable& e) {
         Log::error(std::string("preference store ") + e.what() +
                    "; the game plays on with what is in memory and leaves the file as it is");
@@ -82,21 +82,26 @@ void Preferences::load() {
         doc = Json::Parse(*text);
         if (!doc.is_object()) throw std::runtime_error("not a JSON object");
     } catch (const std::exception& e) {
-        const auto aside = _writable ? AtomicFile::keepAside(_file) : std::nullopt;
-        Log::error(
-            "preference store " + name + " is unreadable (" + Log::excerpt(e.what(), 160) + ")" +
-            (aside ? "; kept aside as " + aside->string() + ", the game starts with an empty store" : ""));
+        const auto aside = _writable ? AtomicFile::keepAside(_file) : AtomicFile::Aside{};
+        Log::error("preference store " + name + " is unreadable (" + Log::excerpt(e.what(), 160) + ")" +
+                   (aside.copy
+                        ? "; kept aside as " + aside.copy->string() + ", the game starts with an empty store"
+                        : ""));
         // Without a copy aside the damaged file is the only one: never write over it.
-        _writable = aside.has_value();
+        _writable = aside.kept();
         return;
     }
     const int leftOut = loadSection(doc, "ints", _ints, intEntry, name) +
                         loadSection(doc, "strings", _strings, stringEntry, name);
-    // The next flush drops what was left out: keep the file as it was first, or never write it.
+    // Writing drops what was left out: keep the file as it was first, or never write it. The
+    // sound store is written back at once, so the next start finds nothing to keep aside again.
     if (leftOut > 0 && _writable) {
-        const auto copy = AtomicFile::copyAside(_file);
-        if (copy) Log::error("preference store " + name + " as it was is kept as " + copy->string());
-        _writable = copy.has_value();
+        const auto aside = AtomicFile::copyAside(_file);
+        if (aside.copy)
+            Log::error("preference store " + name + " as it was is kept as " + aside.copy->string());
+        _writable = aside.kept();
+        _dirty = true;
+        flush();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -25,6 +26,8 @@ public:
 
     // The app's store. Before open() it is an in-memory store that never touches the disk.
     static Preferences& instance();
+    // The largest store file read; a real one holds a few kilobytes.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
 
     void open(const std::filesystem::path& file, Access access = Access::ReadWrite);
     const std::filesystem::path& file() const { return _file; }

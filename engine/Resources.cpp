@@ -6,6 +6,8 @@
 namespace Engine {
 
 namespace {
+// The largest stage or data file read; the largest real one is a few hundred kilobytes.
+constexpr std::size_t kMaxResourceBytes = std::size_t{16} << 20;
 std::filesystem::path& rootPath() {
 #ifdef ZORVANTA_RESOURCES
     static std::filesystem::path root = ZORVANTA_RESOURCES;
@@ -44,7 +46,7 @@ std::optional<std::string> Resources::loadText(const std::string& path) {
     const auto file = find(path);
     if (!file) return std::nullopt;
     try {
-        return AtomicFile::read(*file);
+        return AtomicFile::read(*file, kMaxResourceBytes);
     } catch (const AtomicFile::Unreadable& e) {
         Log::error(std::string("resource ") + e.what());
         return std::nullopt;

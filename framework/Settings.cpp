@@ -12,6 +12,8 @@
 namespace Framework {
 
 namespace {
+// The largest settings file read; the build's own is a few kilobytes.
+constexpr std::size_t kMaxSettingsBytes = std::size_t{1} << 20;
 bool loaded = false;
 
 struct Store {
@@ -41,7 +43,7 @@ void merge(const std::string& text, const std::string& source) {
 
 std::optional<std::string> readOverride(const std::filesystem::path& file) {
     try {
-        return Engine::AtomicFile::read(file);
+        return Engine::AtomicFile::read(file, kMaxSettingsBytes);
     } catch (const Engine::AtomicFile::Unreadable& e) {
         Engine::Log::error(std::string("settings ") + e.what());
         return std::nullopt;

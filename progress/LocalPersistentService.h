@@ -7,6 +7,7 @@
 #include "progress/ILocalPersistentService.h"
 #include "progress/JsonService.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -21,6 +22,9 @@ namespace Progress {
 // record lives in memory for the run. A bad key setting is raised, never taken for damage.
 template <typename T> class LocalPersistentService : public ILocalPersistentService<T> {
 public:
+    // The largest record file read; a real profile holds a few hundred bytes.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
+
     explicit LocalPersistentService(std::filesystem::path fullPath, bool useEncrypt = true)
         : _fullPath(std::move(fullPath)), _useEncrypt(useEncrypt) {}
 
@@ -31,7 +35,7 @@ public:
         if (_obj) return;
         std::optional<std::string> content;
         try {
-            content = Engine::AtomicFile::read(_fullPath);
+            content = Engine::AtomicFile::read(_fullPath, kMaxFileBytes);
         } catch (const Engine::AtomicFile::Unreadable& e) {
             Engine::Log::error(std::string("stored file ") + e.what() +
                                "; playing on with defaults in memory, the file is left as it is");
@@ -51,10 +55,10 @@ public:
             const auto aside = Engine::AtomicFile::keepAside(_fullPath);
             Engine::Log::error("stored file " + _fullPath.string() + " cannot be decoded (" +
                                Engine::Log::excerpt(e.what(), 160) + "); " +
-                               (aside ? "kept aside as " + aside->string() + ", " : "") +
+                               (aside.copy ? "kept aside as " + aside.copy->string() + ", " : "") +
                                "starting from defaults");
             // Without a copy aside the damaged file is the only one: never write over it.
-            _writable = aside.has_value();
+            _writable = aside.kept();
             Renew();
         }
     }

@@ -94,7 +94,7 @@ Engine::Json::Ordered StateReport::profile() {
     const auto file = C::FilePaths::Profile();
     ProfileData data;
     try {
-        if (auto content = Engine::AtomicFile::read(file))
+        if (auto content = Engine::AtomicFile::read(file, LocalPersistentService<ProfileData>::kMaxFileBytes))
             data = LocalPersistentService<ProfileData>::Decode(*content, true);
     } catch (const std::exception& e) {
         Engine::Log::error("profile file " + file.string() + " cannot be read (" +

@@ -4,6 +4,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,11 +26,12 @@ public:
         std::string reason;
     };
 
-    // read: the record from the parsed document, or nothing when it does not fit. owner names the
-    // stand-in in the log.
+    // read: the record from the parsed document, or nothing when it does not fit. A file larger
+    // than maxBytes is unreadable. owner names the stand-in in the log.
     template <typename Record, typename Reader>
-    static Loaded<Record> Load(const std::filesystem::path& file, const std::string& owner, Reader read) {
-        auto loaded = Inspect<Record>(file, read);
+    static Loaded<Record> Load(const std::filesystem::path& file, std::size_t maxBytes,
+                               const std::string& owner, Reader read) {
+        auto loaded = Inspect<Record>(file, maxBytes, read);
         if (loaded.status == Status::Unreadable)
             Engine::Log::error(owner + ": " + loaded.reason + "; it is left as it is");
         if (loaded.status == Status::Damaged) {
@@ -41,10 +43,10 @@ public:
 
     // The same read for a report: nothing is logged, and a damaged file stays where it is.
     template <typename Record, typename Reader>
-    static Loaded<Record> Inspect(const std::filesystem::path& file, Reader read) {
+    static Loaded<Record> Inspect(const std::filesystem::path& file, std::size_t maxBytes, Reader read) {
         std::optional<std::string> text;
         try {
-            text = Engine::AtomicFile::read(file);
+            text = Engine::AtomicFile::read(file, maxBytes);
         } catch (const Engine::AtomicFile::Unreadable& e) {
             return {Status::Unreadable, std::nullopt, e.what()};
         }

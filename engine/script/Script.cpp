@@ -2,9 +2,10 @@
 
 #include "engine/script/ScriptError.h"
 
+#include "engine/AtomicFile.h"
+
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -14,6 +15,8 @@
 namespace Engine {
 
 namespace {
+// The largest script read; a long real session is a few thousand lines.
+constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;
 
 using Kind = ScriptCommand::Kind;
 
@@ -233,8 +236,16 @@ std::vector<ScriptCommand> Script::parse(std::istream& in) {
 }
 
 std::vector<ScriptCommand> Script::load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("cannot open the script file " + file.string());
+    // A folder, pipe or device given as the script is an error, never an empty script.
+    std::optional<std::string> text;
+    try {
+        text = AtomicFile::read(file, kMaxScriptBytes);
+    } catch (const AtomicFile::Unreadable& e) {
+        throw std::runtime_error(std::string("the script file ") + e.what());
+    }
+    if (!text)
+        throw std::runtime_error("cannot open the script file " + file.string() + ": there is no such file");
+    std::istringstream in(*text);
     return parse(in);
 }
 

@@ -1,17 +1,15 @@
 #include "sdk/analyticscloud/AnalyticsCloud.h"
 
+#include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 
 #include "engine/Json.h"
 
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
-#include <fcntl.h>
-#include <unistd.h>
+#include <stdexcept>
 
 namespace Sdk {
 
@@ -59,23 +57,11 @@ void AnalyticsCloud::LogEvent(const std::string& name, const std::vector<Analyti
 void AnalyticsCloud::append(const std::string& line) {
     // One O_APPEND write per event: every line lands whole after the previous one, and a crash
     // can at worst cut the last line short.
-    const auto file = LogFile();
-    int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Engine::Log::error("analytics: cannot open " + file.string() + ": " + std::strerror(errno));
-        return;
+    try {
+        Engine::AtomicFile::append(LogFile(), line);
+    } catch (const std::runtime_error& e) {
+        Engine::Log::error(std::string("analytics: ") + e.what());
     }
-    size_t written = 0;
-    while (written < line.size()) {
-        ssize_t n = ::write(fd, line.data() + written, line.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            Engine::Log::error("analytics: cannot write " + file.string() + ": " + std::strerror(errno));
-            break;
-        }
-        written += static_cast<size_t>(n);
-    }
-    ::close(fd);
 }
 
 } // namespace Sdk

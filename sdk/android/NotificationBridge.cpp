@@ -13,6 +13,8 @@
 namespace Sdk::Android {
 
 namespace {
+// The largest schedule read; a real one holds a few dozen reminders.
+constexpr std::size_t kMaxScheduleBytes = std::size_t{4} << 20;
 AndroidJavaException illegalArgument(const std::string& message) {
     return AndroidJavaException("java.lang.IllegalArgumentException", message);
 }
@@ -92,14 +94,15 @@ std::filesystem::path NotificationBridge::File() {
 }
 
 NotificationBridge::Notifications NotificationBridge::Scheduled() {
-    const auto loaded = StandInFile::Load<Notifications>(File(), "notification bridge", readList);
+    const auto loaded =
+        StandInFile::Load<Notifications>(File(), kMaxScheduleBytes, "notification bridge", readList);
     if (loaded.status == StandInFile::Status::Unreadable)
         throw AndroidJavaException("java.io.IOException", "cannot read " + File().string());
     return loaded.record.value_or(Notifications{});
 }
 
 NotificationBridge::Notifications NotificationBridge::Listed() {
-    auto inspected = StandInFile::Inspect<Notifications>(File(), readList);
+    auto inspected = StandInFile::Inspect<Notifications>(File(), kMaxScheduleBytes, readList);
     if (inspected.status == StandInFile::Status::Unreadable ||
         inspected.status == StandInFile::Status::Damaged)
         throw std::runtime_error(inspected.reason);

@@ -13,6 +13,8 @@
 namespace Sdk {
 
 namespace {
+// The largest table of bests read; a real one holds a handful of boards.
+constexpr std::size_t kMaxScoresBytes = std::size_t{1} << 20;
 void logError(const std::string& text) {
     Engine::Log::error("games services: " + text);
 }
@@ -84,7 +86,8 @@ void GamesPlatform::ShowLeaderboardUI(const std::string& leaderboardId) {
 }
 
 std::optional<GamesPlatform::ScoreTable> GamesPlatform::Bests() const {
-    const auto loaded = StandInFile::Load<ScoreTable>(_options.scoresFile, "games services", readTable);
+    const auto loaded =
+        StandInFile::Load<ScoreTable>(_options.scoresFile, kMaxScoresBytes, "games services", readTable);
     if (loaded.status == StandInFile::Status::Unreadable) return std::nullopt;
     return loaded.record.value_or(ScoreTable{});
 }

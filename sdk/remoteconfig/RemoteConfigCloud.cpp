@@ -14,6 +14,9 @@
 namespace Sdk {
 
 namespace {
+// The largest fetched document and cache read; real ones hold a few hundred keys.
+constexpr std::size_t kMaxSourceBytes = std::size_t{4} << 20;
+constexpr std::size_t kMaxCacheBytes = 2 * kMaxSourceBytes;
 using TimePoint = std::chrono::system_clock::time_point;
 
 template <typename Choice>
@@ -176,7 +179,7 @@ bool RemoteConfigCloud::cacheServes(std::chrono::seconds cacheExpiration) const 
 std::optional<RemoteConfigCloud::Fetched> RemoteConfigCloud::download() const {
     if (_options.source.empty()) return Fetched{Engine::Json::Value::object(), {}};
     try {
-        const auto text = Engine::AtomicFile::read(_options.source);
+        const auto text = Engine::AtomicFile::read(_options.source, kMaxSourceBytes);
         if (!text) {
             logError("cannot read " + _options.source.string() + ": there is no such file");
             return std::nullopt;
@@ -194,7 +197,7 @@ std::optional<RemoteConfigCloud::Fetched> RemoteConfigCloud::download() const {
 
 void RemoteConfigCloud::loadCache() {
     if (_options.cacheFile.empty()) return;
-    auto loaded = StandInFile::Load<Cache>(_options.cacheFile, "remote config", readCache);
+    auto loaded = StandInFile::Load<Cache>(_options.cacheFile, kMaxCacheBytes, "remote config", readCache);
     _cacheWritable = loaded.status != StandInFile::Status::Unreadable;
     if (loaded.record) _cache = std::move(*loaded.record);
 }

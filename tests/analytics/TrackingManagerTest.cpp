@@ -3,6 +3,8 @@
 #include "framework/Settings.h"
 
 #include <functional>
+#include <iterator>
+#include <sys/stat.h>
 
 using Analytics::ThirdPartyConfig;
 using Analytics::TrackingManager;
@@ -161,11 +163,27 @@ TEST_F(TrackingTest, EventsAreAppendedAfterWhatTheFileAlreadyHolds) {
 }
 
 TEST_F(TrackingTest, AnUnwritableCloudFileIsLoggedAndTheGameGoesOn) {
-    std::filesystem::create_directories(_folder / "analytics.jsonl"); // a folder where the file should be
+    const auto log = _folder / "analytics.jsonl";
+    const auto victim = _folder / "victim";
+    const std::function<void()> plants[] = {
+        [&] { std::filesystem::create_directories(log); }, // a folder where the file should be
+        [&] {
+            std::ofstream(victim) << "mine\n";
+            std::filesystem::create_symlink(victim, log); // a link planted to be written through
+        },
+        [&] { ::mkfifo(log.c_str(), 0600); }, // a pipe no one reads
+    };
     TrackingManager::Init(cloudOnly);
-    EXPECT_NO_THROW(TrackingManager::TrackStartLevel("Beginner_1_1"));
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("analytics.jsonl"), std::string::npos);
+    for (const auto& plant : plants) {
+        std::filesystem::remove_all(log);
+        errors.clear();
+        plant();
+        EXPECT_NO_THROW(TrackingManager::TrackStartLevel("Beginner_1_1"));
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("analytics.jsonl"), std::string::npos);
+    }
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "mine\n");
 }
 
 TEST_F(TrackingTest, WithAnalyticsSwitchedOffEveryCallDoesNothing) {

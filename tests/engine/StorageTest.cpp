@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Engine;
@@ -52,6 +53,13 @@ protected:
         const auto entries = std::filesystem::directory_iterator("/proc/self/fd");
         return static_cast<size_t>(std::distance(begin(entries), end(entries)));
     }
+    // The files of the test folder whose name has prefs and then this text.
+    std::vector<std::filesystem::path> filesBeside(const std::string& text) const {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().filename().string().rfind("prefs" + text, 0) == 0) found.push_back(entry.path());
+        return found;
+    }
     static constexpr int crashed = 3;
 
     std::filesystem::path folder, file;
@@ -85,7 +93,9 @@ TEST_F(StorageTest, ACrashBetweenWriteAndRenameLeavesTheOldStore) {
             store.flush();
         },
         ::testing::ExitedWithCode(crashed), "");
-    EXPECT_EQ(hintsIn(file.string() + ".tmp"), 2) << "the crash came after the whole write";
+    const auto temporaries = filesBeside(".tmp.");
+    ASSERT_EQ(temporaries.size(), 1u);
+    EXPECT_EQ(hintsIn(temporaries[0]), 2) << "the crash came after the whole write";
     EXPECT_EQ(hintsIn(file), 1);
     Preferences again;
     again.open(file);
@@ -103,6 +113,7 @@ TEST_F(StorageTest, AFailedSyncKeepsTheOldStoreClosesTheFileAndTheNextFlushRetri
     });
     store.flush();
     EXPECT_EQ(openDescriptors(), descriptors);
+    EXPECT_TRUE(filesBeside(".tmp").empty()) << "no temporary left behind";
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged.front().find("not saved: cannot sync"), std::string::npos) << logged.front();
     EXPECT_EQ(hintsIn(file), 1);
@@ -162,6 +173,32 @@ TEST_F(StorageTest, EntriesThatCannotBeUsedAreLeftOutOneByOne) {
     EXPECT_EQ(again.getString("name"), "Ada");
 }
 
+// A store with an entry left out is kept aside once, and written back sound at once: starts that
+// change nothing make no more copies, and copies filling every spare name never stop saving.
+TEST_F(StorageTest, ADamagedStoreIsKeptAsideOnceAndSavingNeverStops) {
+    const std::string text = R"({"ints": {"hints": 12, "text": "seven"}, "strings": {}})";
+    for (const bool namesTaken : {false, true}) {
+        SCOPED_TRACE(namesTaken ? "every spare name taken" : "a first incident");
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        if (namesTaken) {
+            std::ofstream(file.string() + ".corrupt") << "old";
+            for (int n = 2; n <= 1000; ++n)
+                std::ofstream(file.string() + ".corrupt." + std::to_string(n)) << "old";
+        }
+        std::ofstream(file) << text;
+        for (int start = 0; start < 3; ++start) {
+            Preferences store;
+            store.open(file);
+            EXPECT_TRUE(store.writable());
+            EXPECT_EQ(store.getInt("hints"), 12);
+        }
+        EXPECT_EQ(readFile(file.string() + ".corrupt"), namesTaken ? "old" : text);
+        EXPECT_EQ(filesBeside(".corrupt").size(), namesTaken ? 1000u : 1u);
+        EXPECT_EQ(readFile(file).find("seven"), std::string::npos) << "the sound store is written back";
+    }
+}
+
 TEST_F(StorageTest, AStoreThatExistsButCannotBeReadIsNeverWrittenOver) {
     struct Case {
         const char* name;
@@ -196,6 +233,51 @@ TEST_F(StorageTest, AStoreThatExistsButCannotBeReadIsNeverWrittenOver) {
         ASSERT_EQ(logged.size(), 1u);
         EXPECT_NE(logged[0].find(file.string()), std::string::npos) << logged[0];
         std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+    }
+}
+
+TEST_F(StorageTest, AWriteNeverGoesThroughAPlantedLink) {
+    const auto victim = folder / "victim";
+    std::ofstream(victim) << "mine";
+    std::filesystem::create_symlink(victim, file.string() + ".tmp");
+    Preferences store;
+    store.open(file);
+    store.setInt("hints", 4);
+    store.flush();
+    EXPECT_EQ(readFile(victim), "mine");
+    EXPECT_EQ(hintsIn(file), 4);
+    EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(StorageTest, AStoreThatIsNoRegularFileOrTooLargeIsReadAtOnceAndNeverWrittenOver) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a pipe", [&] { ::mkfifo(file.c_str(), 0600); }},
+        {"a link to an endless device", [&] { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"larger than any store",
+         [&] {
+             std::ofstream(file) << R"({"ints": {"hints": 52}, "strings": {}})";
+             std::filesystem::resize_file(file, Preferences::kMaxFileBytes + 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        logged.clear();
+        c.make();
+        const auto before = std::filesystem::symlink_status(file).type();
+        Preferences store;
+        store.open(file);
+        EXPECT_FALSE(store.writable());
+        store.setInt("hints", 10);
+        store.flush();
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(), before);
+        ASSERT_EQ(logged.size(), 1u);
+        EXPECT_NE(logged[0].find(file.string()), std::string::npos) << logged[0];
     }
 }
 

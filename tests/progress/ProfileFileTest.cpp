@@ -4,6 +4,7 @@
 #include "progress/JsonService.h"
 #include "progress/LocalPersistentService.h"
 #include "progress/ProfileData.h"
+#include "tests/FullDisk.h"
 #include "tests/progress/StoreFixture.h"
 
 #include <filesystem>
@@ -249,8 +250,7 @@ TEST_F(ProfileFileTest, AFailedWriteLeavesThePreviousFile) {
     LocalPersistentService<ProfileData> service(file);
     service.Load();
     const std::string before = readFile(file);
-    // The temporary file beside the target cannot be created.
-    std::filesystem::create_directory(file.string() + ".tmp");
+    const FullDisk full;
     service.Get().CompleteStages = 99;
     EXPECT_THROW(service.Save(), std::runtime_error);
     EXPECT_EQ(readFile(file), before);

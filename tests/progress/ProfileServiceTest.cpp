@@ -10,6 +10,7 @@
 #include "progress/JsonService.h"
 #include "services/G.h"
 #include "services/NullLeaderboardService.h"
+#include "tests/FullDisk.h"
 #include "tests/progress/StoreFixture.h"
 
 #include <filesystem>
@@ -220,7 +221,7 @@ TEST_F(ProfileServiceTest, AServiceGoneBeforeItsDelayedSaveIsNotCalledBack) {
 }
 
 TEST_F(ProfileServiceTest, AFirstFileThatCannotBeWrittenStillGivesAWorkingProfile) {
-    std::filesystem::create_directories(C::FilePaths::Profile().string() + ".tmp");
+    const FullDisk full;
     service = std::make_unique<ProfileService>();
     EXPECT_EQ(service->StartGameCount(), 0);
     service->IncreaseStartGameCount();

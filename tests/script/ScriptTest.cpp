@@ -172,8 +172,16 @@ TEST(Script, StopsWhenTheProgramCloses) {
     EXPECT_TRUE(host.log.empty());
 }
 
-TEST(Script, MissingFileIsAnError) {
-    EXPECT_THROW(Script::load("/nonexistent/script.txt"), std::runtime_error);
+TEST(Script, AScriptThatIsNoRegularFileIsAnError) {
+    for (const char* file : {"/nonexistent/script.txt", "/tmp", "/dev/zero"}) {
+        SCOPED_TRACE(file);
+        try {
+            Script::load(file);
+            ADD_FAILURE() << "loaded";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
+        }
+    }
 }
 
 } // namespace

@@ -18,8 +18,9 @@ namespace Soak {
 namespace {
 using Clock = std::chrono::steady_clock;
 
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+// A store write's temporary: the target's name, ".tmp." and a fresh suffix.
+bool isTemporary(const std::string& name) {
+    return name.find(".tmp.") != std::string::npos;
 }
 
 pid_t spawn(const std::filesystem::path& program, const std::vector<std::string>& args,
@@ -61,7 +62,7 @@ public:
             }
         }
         if (_plan.kind == WatchedRun::KillPlan::Kind::DuringWrite && event.wd == _dataWatch &&
-            (event.mask & IN_OPEN) && endsWith(name, ".tmp"))
+            (event.mask & IN_OPEN) && isTemporary(name))
             return ++_writes >= _plan.write;
         return false;
     }
@@ -78,7 +79,7 @@ private:
 bool temporarySince(const std::filesystem::path& folder, std::filesystem::file_time_type since) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-        if (entry.path().extension() == ".tmp" && entry.last_write_time(ec) >= since) return true;
+        if (isTemporary(entry.path().filename().string()) && entry.last_write_time(ec) >= since) return true;
     return false;
 }
 } // namespace
