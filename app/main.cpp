@@ -11,6 +11,7 @@
 
 #include "engine/App.h"
 #include "engine/DataFolder.h"
+#include "engine/DataFolderLock.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -45,6 +46,8 @@ constexpr const char* kStoreFile = "preferences.json";
 // Window managers scale the window icon to what they show; this is sharp in task bars and
 // window switchers alike.
 constexpr int kWindowIconSize = 64;
+// The exit status of a game started on a data folder another game is using.
+constexpr int kFolderInUse = 3;
 
 // SDL hands out its folders as texts the caller frees.
 std::filesystem::path takeSdlFolder(char* folder, const std::string& failure) {
@@ -153,6 +156,8 @@ int play(const CommandLine& cl, Engine::SdlRunner::Clock::time_point start) {
         cl.script.empty() ? std::vector<Engine::ScriptCommand>{} : Engine::Script::load(cl.script);
     loadSettings(cl);
     Engine::DataFolder::set(dataFolder(cl));
+    // Two games on one folder would each write back what the other saved.
+    const Engine::DataFolderLock lock(Engine::DataFolder::path());
     if (cl.seed) Framework::XRandom::Seed(*cl.seed);
     Engine::Preferences::instance().open(Engine::DataFolder::path() / kStoreFile);
     // The sounds are made on a thread of their own, each when first wanted.
@@ -206,6 +211,9 @@ int main(int argc, char** argv) {
             break;
         }
         return play(cl, start);
+    } catch (const Engine::DataFolderLock::InUse& e) {
+        std::cerr << "zorvanta: " << e.what() << '\n';
+        return kFolderInUse;
     } catch (const std::exception& e) {
         std::cerr << "zorvanta: " << e.what() << '\n';
         return 1;

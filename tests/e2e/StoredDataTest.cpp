@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 
 namespace {
@@ -87,7 +88,7 @@ TEST(StoredData, ABadKeySettingStopsTheProgramBeforeAnyStoredFileIsTouched) {
         << R"({"ints": {"total_notification": 2}, "strings": {}})";
     ASSERT_EQ(program.run("frames 5\nquit\n"), 0) << program.errors();
     const auto before = FolderSnapshot(program.file("data"));
-    ASSERT_EQ(before.size(), 2u) << "a first run adds the profile";
+    ASSERT_EQ(before.size(), 3u) << "a first run adds the profile and the lock file";
 
     const struct {
         const char* settings;
@@ -131,6 +132,28 @@ TEST(StoredData, AHostileSettingsFileIsLoggedAndTheGameStillStarts) {
         EXPECT_EQ(program.run("frames 5\nquit\n", "--settings settings.json"), 0) << program.errors();
         EXPECT_NE(program.errors().find(c.logged), std::string::npos) << program.errors();
     }
+}
+
+// One game per data folder: a second one says so and touches nothing, and the reports still
+// read while the first plays.
+TEST(StoredData, ASecondGameOnAFolderInUseSaysSoAndTouchesNothing) {
+    ProgramRun program("second-game");
+    program.outputTo("first.txt"); // the second run's output is kept apart
+    std::ofstream(program.file("quit.txt")) << "quit\n";
+    program.start("frames 90\nstate started.json\nwait 600\n"); // started up, then idle
+    ASSERT_TRUE(program.waitForFile("started.json"));
+    const auto before = FolderSnapshot(program.file("data"));
+
+    EXPECT_EQ(program.runWith("--video dummy --fixed-step --data-dir data --script quit.txt"), 3);
+    EXPECT_NE(program.errors().find("data is already in use by another Zorvanta"), std::string::npos)
+        << program.errors();
+    EXPECT_EQ(FolderSnapshot(program.file("data")), before);
+    EXPECT_EQ(Engine::Json::Parse(program.output("state"))["errors"].size(), 0u);
+
+    program.signal(SIGTERM);
+    EXPECT_EQ(program.finish(), 0);
+    EXPECT_EQ(program.runWith("--video dummy --fixed-step --data-dir data --script quit.txt"), 0)
+        << "the folder is free once the first game has gone";
 }
 
 } // namespace
