@@ -226,15 +226,16 @@ void GameController::gameComplete() {
     if (!isPlayTutorial() && _stageCreator.StageNumber() > 2) profile()->PassTutorial();
     playSE(IPuzzleHost::Sound::LineComplete);
     Analytics::TrackingManager::TrackCompleteLevel(LevelName());
+    // Recorded before the shrink plays: a quit during it must not lose the stage.
+    Progress::StageModeExtension::UpdateCompleteStates(_stageCreator.StageMode(), _stageCreator.Level(),
+                                                       _stageCreator.StageNumber());
+    if (auto* service = profile()) service->SetCompleteStages(PreferenceHelper::StageCompleteCountOfAll());
     for (Panel* panel : livePanels())
         panel->CompletePanel();
 }
 
 void GameController::CallbackFinishCompleteAnimation() {
     showLevelComplete();
-    Progress::StageModeExtension::UpdateCompleteStates(_stageCreator.StageMode(), _stageCreator.Level(),
-                                                       _stageCreator.StageNumber());
-    if (auto* service = profile()) service->SetCompleteStages(PreferenceHelper::StageCompleteCountOfAll());
 }
 
 void GameController::showLevelComplete() {

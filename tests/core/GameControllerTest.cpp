@@ -155,6 +155,9 @@ TEST_F(GameTest, AFingerDraggedThroughAShippedStageCompletesItAndRecordsTheCompl
     // Every cell but the last plays its step of the climb; the last one the completion.
     EXPECT_EQ(played(), (Strings{"draw_panel_02", "draw_panel_03", "line_complete"}));
     EXPECT_TRUE(ProbeLevelComplete::opened.empty()) << "the dialog waits for the shrink";
+    // Recorded at once: a quit during the shrink keeps the stage.
+    EXPECT_TRUE(Progress::StageModeExtension::GetCompleteState(StageMode::Beginner, 1).at(0));
+    EXPECT_EQ(Services::G::ProfileService()->CompleteStages(), 1);
 
     advance(0.4f);
     ASSERT_EQ(ProbeLevelComplete::opened.size(), 1u);
@@ -162,8 +165,7 @@ TEST_F(GameTest, AFingerDraggedThroughAShippedStageCompletesItAndRecordsTheCompl
     EXPECT_EQ(data.Mode, StageMode::Beginner);
     EXPECT_EQ(data.Level, 1);
     EXPECT_EQ(data.StageNumber, 1);
-    EXPECT_TRUE(Progress::StageModeExtension::GetCompleteState(StageMode::Beginner, 1).at(0));
-    EXPECT_EQ(Services::G::ProfileService()->CompleteStages(), 1);
+    EXPECT_EQ(Services::G::ProfileService()->CompleteStages(), 1) << "recorded once";
     EXPECT_EQ(Services::G::ProfileService()->StartGameCount(), 1);
 
     std::ifstream events(folder / "data" / "analytics.jsonl");

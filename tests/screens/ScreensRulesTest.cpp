@@ -80,9 +80,9 @@ TEST_F(ScreensTest, AHintTappedWhileOneIsRevealingSpendsNothing) {
 // Between the last cell and the next stage the level complete dialog is in charge.
 TEST_F(ScreensTest, AFinishedStageTakesNoHintAndNoPause) {
     playStage(StageMode::Beginner, 1, 4);
+    const int hints = PreferenceHelper::HintCount();
     solveStage();
     ASSERT_EQ(game().CurrentState(), Core::GameController::State::Complete);
-    const int hints = PreferenceHelper::HintCount();
     tap("HintBt");
     tap("PauseBt");
     wait(3);
