@@ -8,6 +8,7 @@
 #include "framework/XRandom.h"
 #include "sdk/android/AndroidJavaClass.h"
 #include "sdk/android/GamePlayer.h"
+#include "sdk/android/NotificationBridge.h"
 
 #include <algorithm>
 
@@ -63,11 +64,14 @@ void LocalNotificationService::SetupAllNotifications() {
     // The highest id + 1 the bridge confirmed: a slot that failed, even the last one, does not
     // hide the ones scheduled before it from the next cancel.
     int scheduled = 0;
-    for (size_t id = 0; id < _localNotificationData.size(); ++id) {
-        const auto& slot = _localNotificationData[id];
-        if (slot.Contents.empty()) continue;
-        const auto& message = slot.Contents[Framework::XRandom::Range(0, int(slot.Contents.size()))];
-        scheduled = std::max(scheduled, setNotification(int(id), message, slot));
+    {
+        const Sdk::Android::NotificationBridge::Batch batch;
+        for (size_t id = 0; id < _localNotificationData.size(); ++id) {
+            const auto& slot = _localNotificationData[id];
+            if (slot.Contents.empty()) continue;
+            const auto& message = slot.Contents[Framework::XRandom::Range(0, int(slot.Contents.size()))];
+            scheduled = std::max(scheduled, setNotification(int(id), message, slot));
+        }
     }
     // Flushed at once: the app may be killed in the background, and the next run must still know
     // what to cancel.
@@ -83,6 +87,7 @@ void LocalNotificationService::CancelAllNotifications() {
 }
 
 void LocalNotificationService::cancelPending() const {
+    const Sdk::Android::NotificationBridge::Batch batch;
     for (int id = 0; id < _totalNotification; ++id)
         cancelPendingNotification(id);
 }

@@ -3,6 +3,7 @@
 #include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
 #include "engine/Json.h"
+#include "engine/Log.h"
 #include "sdk/StandInFile.h"
 #include "sdk/android/GamePlayer.h"
 
@@ -116,17 +117,42 @@ int NotificationBridge::setNotification(const std::vector<JavaValue>& args) {
                               inRange(args[4], -1, 7, "day of week"), inRange(args[5], 0, 23, "hour"),
                               inRange(args[6], 0, 59, "minute")};
     if (notification.dayOfWeek == 0) throw illegalArgument("day of week 0");
-    auto notifications = Scheduled();
-    notifications[id] = std::move(notification);
-    save(notifications);
+    update([&](Notifications& notifications) {
+        notifications[id] = std::move(notification);
+        return true;
+    });
     return id + 1;
 }
 
 void NotificationBridge::cancelPendingNotification(const std::vector<JavaValue>& args) {
     requireArguments(args, 2, "CancelPendingNotification");
     const int id = Unbox<int>(args[1]);
-    auto notifications = Scheduled();
-    if (notifications.erase(id)) save(notifications);
+    update([id](Notifications& notifications) { return notifications.erase(id) > 0; });
+}
+
+template <typename Change> void NotificationBridge::update(Change change) {
+    if (_batches == 0) {
+        auto notifications = Scheduled();
+        if (change(notifications)) save(notifications);
+        return;
+    }
+    if (!_batched) _batched = Scheduled();
+    if (change(*_batched)) _batchChanged = true;
+}
+
+NotificationBridge::Batch::Batch() {
+    ++_batches;
+}
+
+NotificationBridge::Batch::~Batch() {
+    if (--_batches > 0) return;
+    try {
+        if (_batched && _batchChanged) save(*_batched);
+    } catch (const std::exception& e) {
+        Engine::Log::error(std::string("notification bridge: ") + e.what());
+    }
+    _batched.reset();
+    _batchChanged = false;
 }
 
 void NotificationBridge::save(const Notifications& notifications) {

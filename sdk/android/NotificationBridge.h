@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace Sdk::Android {
@@ -30,6 +31,17 @@ public:
     };
     using Notifications = std::map<int, Notification>;
 
+    // While one is alive, the calls change one schedule in memory, read once, and the file is
+    // written once when the last one ends: a long list of reminders waits on the disk once. A
+    // failed write is logged then. Frame thread only.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+
     static JavaValue Statics(AndroidJavaClass::Member member, const std::string& name,
                              const std::vector<JavaValue>& args);
 
@@ -44,6 +56,13 @@ private:
     static int setNotification(const std::vector<JavaValue>& args);
     static void cancelPendingNotification(const std::vector<JavaValue>& args);
     static void save(const Notifications& notifications);
+    // Applies change to the schedule; saves it (at once, or at the batch's end) when change says
+    // it changed something.
+    template <typename Change> static void update(Change change);
+
+    static inline std::optional<Notifications> _batched;
+    static inline bool _batchChanged = false;
+    static inline int _batches = 0;
 };
 
 } // namespace Sdk::Android

@@ -1,5 +1,6 @@
 #include "ServicesFixture.h"
 
+#include "engine/AtomicFile.h"
 #include "engine/Node.h"
 #include "framework/C.h"
 #include "sdk/android/NotificationBridge.h"
@@ -8,6 +9,7 @@
 #include "services/NotificationHelper.h"
 
 #include <climits>
+#include <unistd.h>
 
 using Sdk::Android::NotificationBridge;
 using Services::Data::LocalNotification;
@@ -72,6 +74,26 @@ TEST_F(NotificationTest, GoingToTheBackgroundSchedulesEverySlotAndComingBackCanc
     service->CancelAllNotifications();
     EXPECT_TRUE(NotificationBridge::Scheduled().empty());
     EXPECT_TRUE(logged.empty());
+}
+
+// Going to the background waits on the disk twice, however many slots there are: the schedule
+// and the store, each written once. Coming back writes the schedule once.
+TEST_F(NotificationTest, TheScheduleIsWrittenOnceForAllSlots) {
+    static int syncs;
+    const auto previous = Engine::AtomicFile::setSync([](int descriptor) {
+        ++syncs;
+        return ::fsync(descriptor);
+    });
+    const auto service = start(std::vector<LocalNotification>(40, threeSlots[1]));
+    syncs = 0;
+    service->SetupAllNotifications();
+    EXPECT_EQ(syncs, 2);
+    EXPECT_EQ(NotificationBridge::Scheduled().size(), 40u);
+    syncs = 0;
+    service->CancelAllNotifications();
+    EXPECT_EQ(syncs, 1);
+    EXPECT_TRUE(NotificationBridge::Scheduled().empty());
+    Engine::AtomicFile::setSync(previous);
 }
 
 // A new process cancels what an earlier one left: the count comes from the store, not from what
