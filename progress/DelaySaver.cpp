@@ -42,7 +42,9 @@ void DelaySaver::invokeSave() {
     try {
         Save();
     } catch (const std::exception& e) {
-        Engine::Log::error(std::string("delayed save failed: ") + e.what());
+        Engine::Log::error(std::string("delayed save failed: ") + e.what() + "; it is tried again");
+        // Pending again: the delay's end, the background and the quit each try once more.
+        DelaySave();
     }
 }
 

@@ -9,7 +9,7 @@ namespace Progress {
 
 // Coalesces saves: the first request starts a 30-second timer, requests while it runs add
 // nothing, and the one save at its end writes everything changed so far. A pending save is
-// written at once when the app goes to the background or quits.
+// written at once when the app goes to the background or quits. A save that fails stays pending.
 class DelaySaver : public Engine::Component {
 public:
     static constexpr float DelayInSeconds = 30.0f;
@@ -27,7 +27,7 @@ public:
 private:
     Engine::Routine delaySave();
     void saveNowIfPending();
-    // A failed save is logged, not raised into the frame loop; the next change retries.
+    // A failed save is logged, not raised into the frame loop, and pending again.
     void invokeSave();
 
     Engine::RoutineHandle _currentCor;

@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <unistd.h>
 
 using Progress::DateTime;
@@ -201,13 +202,31 @@ TEST_F(ProfileServiceTest, ATruncatedFileStartsADefaultRecordAndStartUpCompletes
     EXPECT_EQ(errors.size(), 1u);
 }
 
-TEST_F(ProfileServiceTest, AFailedWriteIsLoggedAndTheGameGoesOn) {
-    service = std::make_unique<ProfileService>();
-    std::filesystem::create_directory(C::FilePaths::Profile().string() + ".tmp");
-    service->PassTutorial();
-    EXPECT_NO_THROW(app.pause(true));
-    EXPECT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(service->IsPlayTutorial());
+// A save that failed (the disk full, then freed) is tried again at the next save point: going to
+// the background, the delay's end, or the quit.
+TEST_F(ProfileServiceTest, AFailedWriteIsLoggedAndRetriedAtTheNextSavePoint) {
+    const std::function<void(Engine::App&)> savePoints[] = {
+        [](Engine::App& app) { app.pause(true); },
+        [this](Engine::App&) { step(31 * 30); },
+        [](Engine::App& app) { app.quit(); },
+    };
+    for (const auto& nextSavePoint : savePoints) {
+        service.reset();
+        step(); // the earlier saver goes at the frame's end
+        service = std::make_unique<ProfileService>();
+        errors.clear();
+        service->SetCompleteStages(service->CompleteStages() + 1);
+        {
+            const FullDisk full;
+            EXPECT_NO_THROW(app.pause(true));
+            app.pause(false);
+        }
+        EXPECT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(pending());
+        nextSavePoint(app);
+        EXPECT_EQ(fileRecord().CompleteStages, service->CompleteStages());
+        app.pause(false);
+    }
 }
 
 TEST_F(ProfileServiceTest, AServiceGoneBeforeItsDelayedSaveIsNotCalledBack) {
