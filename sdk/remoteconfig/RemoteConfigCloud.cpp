@@ -52,16 +52,21 @@ std::optional<std::map<std::string, ConfigValue>> valuesOf(const Engine::Json::V
 
 // Milliseconds since 1970 that the clock can hold (its ticks are finer: it ends in 2262). Any
 // other time is damage, not a date: converting it would overflow.
+constexpr long long kLatestMilliseconds =
+    std::chrono::duration_cast<std::chrono::milliseconds>(TimePoint::duration::max()).count();
+
 bool holdsTime(const Engine::Json::Value& milliseconds) {
-    constexpr auto latest =
-        std::chrono::duration_cast<std::chrono::milliseconds>(TimePoint::duration::max()).count();
-    if (milliseconds.is_number_unsigned()) return milliseconds.get<std::uint64_t>() <= std::uint64_t(latest);
+    if (milliseconds.is_number_unsigned())
+        return milliseconds.get<std::uint64_t>() <= std::uint64_t(kLatestMilliseconds);
     return milliseconds.is_number_integer() && milliseconds.get<long long>() >= 0 &&
-           milliseconds.get<long long>() <= latest;
+           milliseconds.get<long long>() <= kLatestMilliseconds;
 }
 
+// Held to the times the reader takes: a clock set before 1970 writes 1970, a cache from the
+// past that is fetched again.
 long long millisecondsOf(TimePoint time) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch());
+    return std::clamp<long long>(milliseconds.count(), 0, kLatestMilliseconds);
 }
 } // namespace
 
@@ -221,7 +226,11 @@ void RemoteConfigCloud::saveCache() const {
                                        {"fetched_at", millisecondsOf(_cache->time)},
                                        {"values", _cache->fetched.json}};
     try {
-        Engine::AtomicFile::write(_options.cacheFile, Engine::Json::Dump(cache, 2));
+        const std::string text = Engine::Json::Dump(cache, 2);
+        // Only what reads back is written: values nested to the parser's bound are one level
+        // deeper in the cache.
+        Engine::Json::Parse(text);
+        Engine::AtomicFile::write(_options.cacheFile, text);
     } catch (const std::exception& e) {
         logError(std::string("the cache is not saved: ") + e.what());
     }

@@ -237,6 +237,33 @@ TEST_F(RemoteConfigTest, AFetchWithinADayIsServedFromTheCacheOfAnEarlierRun) {
     EXPECT_EQ(updates.back().Admob_Banner_AUID, "third");
 }
 
+// What the cache writer writes, its reader reads: no start finds a cache it must keep aside.
+TEST_F(RemoteConfigTest, TheCacheOfAnyClockAndAnyFetchedDocumentReadsBack) {
+    std::string deepest = "1";
+    for (int level = 1; level < Engine::Json::MaxDepth; ++level)
+        deepest = "[" + deepest + "]";
+    struct Case {
+        const char* name;
+        std::chrono::system_clock::time_point clock;
+        std::string fetched;
+    };
+    const Case cases[] = {
+        {"a clock before 1970", std::chrono::sys_days{std::chrono::year{1969} / 7 / 20}, "{}"},
+        {"the clock's last time", std::chrono::system_clock::time_point::max(), "{}"},
+        {"a document nested to the bound", now, R"({"deep": )" + deepest + "}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(folder / "remoteconfig.json");
+        logged.clear();
+        now = c.clock;
+        start(cloud(c.fetched));
+        start(cloud(c.fetched));
+        EXPECT_EQ(loggedMentioning("is damaged"), 0);
+        EXPECT_FALSE(std::filesystem::exists(folder / "remoteconfig.json.corrupt"));
+    }
+}
+
 class DamagedCacheTest : public RemoteConfigTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(DamagedCacheTest, IsKeptAsideAndTheFetchGoesToTheCloud) {
