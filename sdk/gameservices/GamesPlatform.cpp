@@ -9,6 +9,7 @@
 #include "sdk/gameservices/LeaderboardPanel.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Sdk {
 
@@ -24,7 +25,11 @@ std::optional<GamesPlatform::ScoreTable> readTable(const Engine::Json::Value& do
     if (boards == document.end() || !boards->is_object()) return std::nullopt;
     GamesPlatform::ScoreTable bests;
     for (const auto& [id, best] : boards->items()) {
-        if (!best.is_number_integer()) return std::nullopt;
+        // A best is a count, never negative, and within what a score holds.
+        const bool held = best.is_number_unsigned()
+                              ? best.get<std::uint64_t>() <= std::uint64_t(INT64_MAX)
+                              : best.is_number_integer() && best.get<std::int64_t>() >= 0;
+        if (!held) return std::nullopt;
         bests[id] = best.get<std::int64_t>();
     }
     return bests;
@@ -93,6 +98,10 @@ std::optional<GamesPlatform::ScoreTable> GamesPlatform::Bests() const {
 }
 
 bool GamesPlatform::saveBest(std::int64_t score, const std::string& leaderboardId) {
+    if (score < 0) {
+        logError("a negative score " + std::to_string(score) + " is refused");
+        return false;
+    }
     auto bests = Bests();
     if (!bests) return false;
     const auto best = bests->find(leaderboardId);

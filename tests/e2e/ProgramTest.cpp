@@ -167,9 +167,15 @@ TEST(Program, TapsReachTheButtonUnderThem) {
 }
 
 TEST(Program, ABadScriptLineStopsWithAnErrorNamingIt) {
-    ProgramRun program("bad");
-    EXPECT_NE(program.run("frames 1\nfly 3 4\n"), 0);
-    EXPECT_NE(program.errors().find("line 2 \"fly 3 4\""), std::string::npos) << program.errors();
+    const std::pair<const char*, const char*> cases[] = {
+        {"frames 1\nfly 3 4\n", "line 2 \"fly 3 4\""},
+        {"state /dev/full\n", "cannot write /dev/full"}, // a full disk
+    };
+    for (const auto& [script, error] : cases) {
+        ProgramRun program("bad");
+        EXPECT_NE(program.run(script), 0);
+        EXPECT_NE(program.errors().find(error), std::string::npos) << program.errors();
+    }
 }
 
 TEST(Program, AMissingFontIsAClearErrorAtStartUp) {

@@ -114,14 +114,20 @@ TEST_F(LeaderboardTest, TheLeaderboardShowsTheBestOverTheGameUntilClosedOrBack) 
 }
 
 TEST_F(LeaderboardTest, ADamagedScoreFileIsKeptAsideAndScoresStartAgain) {
-    write("leaderboards.json", R"({"leaderboards": {"CgkIboard": "lots"}})");
-    const auto service = start();
-    wait(1);
-    service->SendScore(2);
-    wait(0.3f);
-    EXPECT_EQ(loggedMentioning("leaderboards.json is damaged; it is kept aside"), 1);
-    EXPECT_TRUE(std::filesystem::exists(folder / "leaderboards.json.corrupt"));
-    EXPECT_EQ(best(), 2);
+    // No best is negative, nor read as one.
+    for (const char* best : {R"("lots")", "18446744073709551615", "-3"}) {
+        SCOPED_TRACE(best);
+        std::filesystem::remove(folder / "leaderboards.json.corrupt");
+        logged.clear();
+        write("leaderboards.json", std::string(R"({"leaderboards": {"CgkIboard": )") + best + "}}");
+        const auto service = start();
+        wait(1);
+        service->SendScore(2);
+        wait(0.3f);
+        EXPECT_EQ(loggedMentioning("leaderboards.json is damaged; it is kept aside"), 1);
+        EXPECT_TRUE(std::filesystem::exists(folder / "leaderboards.json.corrupt"));
+        EXPECT_EQ(this->best(), 2);
+    }
 }
 
 } // namespace

@@ -296,7 +296,9 @@ void SdlRunner::screenshot(const std::filesystem::path& file) {
 void SdlRunner::writeState(const std::filesystem::path& file) {
     std::ofstream out(file);
     out << currentState().dump(2) << '\n';
-    if (!out) throw std::runtime_error("cannot write " + file.string());
+    // A full disk shows only when the buffered text reaches it.
+    out.close();
+    if (out.fail()) throw std::runtime_error("cannot write " + file.string());
 }
 
 Json::Value SdlRunner::currentState() {
