@@ -160,6 +160,7 @@ int play(const CommandLine& cl, Engine::SdlRunner::Clock::time_point start) {
     const Engine::DataFolderLock lock(Engine::DataFolder::path());
     if (cl.seed) Framework::XRandom::Seed(*cl.seed);
     Engine::Preferences::instance().open(Engine::DataFolder::path() / kStoreFile);
+    Progress::KeySettings::CheckStore();
     // The sounds are made on a thread of their own, each when first wanted.
     Engine::SoundBaker sounds(Engine::SoundBank::recipes());
     Engine::SdlBackend backend(backendOptions(cl));

@@ -10,6 +10,10 @@ class KeySettings {
 public:
     // Framework::SettingError naming the first bad setting and the file it came from.
     static void Check();
+    // Logs, naming the store's file, encrypted entries of the open preference store that these
+    // keys cannot read (a store written with other keys): progress would read as empty without
+    // a word. The entries stay in the store as they are.
+    static void CheckStore();
 };
 
 } // namespace Progress

@@ -2,6 +2,7 @@
 #include "engine/Resources.h"
 #include "framework/SettingError.h"
 #include "framework/Settings.h"
+#include "progress/CryptPrefs.h"
 #include "tests/progress/StoreFixture.h"
 
 #include <filesystem>
@@ -73,4 +74,28 @@ TEST_F(KeySettingsTest, EachBadKeySettingIsNamedWithItsFile) {
             EXPECT_EQ(message.find("sh0rtkey"), std::string::npos) << "a key is never shown: " << message;
         }
     }
+}
+
+// A store written with other (well-formed) keys reads as empty progress: said so, naming the file.
+TEST_F(KeySettingsTest, AStoreWrittenWithOtherKeysIsLoggedNamingItsFile) {
+    std::ofstream(folder / "Config" / "Settings.json") << goodKeys << "}";
+    std::ofstream(folder / "other.json") << R"({"CryptKey": "Zq7TwqZe3LbvNa9XcuRf2KsYp4DgJo6E"})";
+    const auto file = folder / "preferences.json";
+    for (const bool otherKeys : {false, true}) {
+        SCOPED_TRACE(otherKeys ? "other keys" : "these keys");
+        std::filesystem::remove(file);
+        store().open(file);
+        errors.clear();
+        Framework::Settings::Load(otherKeys ? folder / "other.json" : std::filesystem::path());
+        Progress::CryptPrefs::SetInt("HintCount", 4);
+        Progress::CryptPrefs::SetIntArray("UnlockedMaxStage", {3, 1});
+        store().setInt("total_notification", 2); // a plain entry is no encrypted one
+        Framework::Settings::Load();
+        Progress::KeySettings::CheckStore();
+        ASSERT_EQ(errors.size(), otherKeys ? 1u : 0u);
+        if (otherKeys) {
+            EXPECT_NE(errors[0].find(file.string()), std::string::npos) << errors[0];
+        }
+    }
+    store().open({});
 }
