@@ -1,8 +1,10 @@
 #include "screens/ads/InterstitialWait.h"
 
+#include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
+#include "sdk/overlay/Overlay.h"
 #include "services/G.h"
 
 namespace Screens {
@@ -26,9 +28,11 @@ Engine::Routine InterstitialWait::run(float waitSeconds, std::function<void()> o
     if (ads.IsInterstitialLoaded()) {
         ads.AddInterstitialCloseEvent({this, &InterstitialWait::onInterstitialAdsClose});
         ads.ShowInterstitial();
-        const double giveUpAt = Engine::Time::time() + GiveUpSeconds;
-        while (!_isInterstitialAdsClose && Engine::Time::time() < giveUpAt)
+        double giveUpAt = Engine::Time::time() + GiveUpSeconds;
+        while (!_isInterstitialAdsClose && Engine::Time::time() < giveUpAt) {
+            if (adMayStillReport()) giveUpAt = Engine::Time::time() + GiveUpSeconds;
             co_await Engine::WaitFrame{};
+        }
         unsubscribe();
         if (_isInterstitialAdsClose)
             Engine::Log::info("onInterstitialAdsClose");
@@ -37,6 +41,12 @@ Engine::Routine InterstitialWait::run(float waitSeconds, std::function<void()> o
     }
     _waiting = false;
     onEnd();
+}
+
+// An ad on screen may be watched for any time, and one left for the advertiser reports when the
+// player is back: only without either can its report be taken for lost.
+bool InterstitialWait::adMayStillReport() {
+    return Sdk::Overlay::IsCovering() || (Engine::App::exists() && Engine::App::get().isPaused());
 }
 
 void InterstitialWait::onInterstitialAdsClose(const std::string&) {

@@ -8,6 +8,7 @@
 #include "screens/info/Info.h"
 #include "screens/levelcomplete/LevelComplete.h"
 #include "screens/pause/Pause.h"
+#include "sdk/overlay/Overlay.h"
 #include "sdk/testads/TestAdScreens.h"
 
 using Progress::PreferenceHelper;
@@ -36,6 +37,27 @@ TEST_F(AdvertFlowTest, TheFirstGameAfterStartWaitsThreeSecondsForAnAdvertThatNev
     EXPECT_FALSE(sceneLoadingShown());
     EXPECT_EQ(ads().interstitialsShown, 0);
     EXPECT_FALSE(G::NeedShowAdsStart);
+}
+
+TEST_F(AdvertFlowTest, BackUnderTheEnteringInterstitialsVeilIsIgnored) {
+    startUp();
+    G::NeedShowAdsStart = true;
+    ads().interstitialLoaded = true;
+    tap("PlayBt");
+    for (const float seconds : {1.5f, 3.f}) { // before the ad, and while it shows
+        wait(seconds);
+        ASSERT_TRUE(sceneLoadingShown());
+        Screens::BackButton::Press();
+        app.frame(frameTime);
+        EXPECT_TRUE(dialogs().empty()) << "a pause dialog under the veil";
+    }
+    ASSERT_EQ(ads().interstitialsShown, 1);
+    FakeAds::raise(ads().interstitialClose);
+    wait(0.5f);
+    EXPECT_FALSE(sceneLoadingShown());
+    Screens::BackButton::Press();
+    app.frame(frameTime);
+    EXPECT_NE(topDialog<Screens::Pause>(), nullptr) << "back pauses once the veil is down";
 }
 
 TEST_F(AdvertFlowTest, AGameEnteredWithNeitherFlagShowsNoIndicator) {
@@ -166,6 +188,36 @@ INSTANTIATE_TEST_SUITE_P(Ads, LostAdTest,
                                            LostAd{"LevelCompleteExpired", true, true},
                                            LostAd{"LevelCompleteNeverCloses", true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class AdOnScreenTest : public AdvertFlowTest, public ::testing::WithParamInterface<bool> {};
+
+// The give-up counts from when the ad can no longer report closing: an ad watched for longer, or
+// left for the advertiser and the background, still holds the veil until it closes.
+TEST_P(AdOnScreenTest, IsWaitedForHoweverLong) {
+    const bool background = GetParam();
+    playStage(StageMode::Beginner, 1, 2);
+    ads().interstitialLoaded = true;
+    tap("PauseBt");
+    wait(0.6f);
+    tap("HomeBt");
+    wait(C::DefaultConfig::LoadingTimeInSeconds);
+    ASSERT_EQ(ads().interstitialsShown, 1);
+    Sdk::TestAdScreens::ShowInterstitial(
+        "AdMob", [] {}, [this] { FakeAds::raise(ads().interstitialClose); });
+    if (background) app.pause(true);
+    wait(Screens::InterstitialWait::GiveUpSeconds + 5);
+    if (background) app.pause(false);
+    wait(1);
+    EXPECT_TRUE(dialogLoadingShown()) << "went on under the ad";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(Sdk::Overlay::Back()); // the ad's close
+    wait(2);
+    EXPECT_EQ(sceneName(), "Home");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, AdOnScreenTest, ::testing::Values(false, true), [](const auto& info) {
+    return std::string(info.param ? "LeftForTheAdvertiser" : "Watched");
+});
 
 TEST_F(AdvertFlowTest, BackWhileThePauseDialogWaitsForItsInterstitialIsIgnored) {
     playStage(StageMode::Beginner, 1, 2);
