@@ -160,6 +160,9 @@ void Game::goToPause() {
 }
 
 void Game::onBackPressed() {
+    // The entering interstitial's veil takes back as it takes taps: no pause under the ad.
+    const auto* wait = node().getComponent<InterstitialWait>();
+    if (wait && wait->IsWaiting()) return;
     goToPause();
 }
 
