@@ -3,6 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 TEST_BUILD ?= build-test
 RELEASE_BUILD ?= build-release
+PLAIN_BUILD ?= build-plain
 PREFIX ?= /usr/local
 INSTALLED = zorvanta zorvanta-stages zorvanta-icon-files
 
@@ -39,11 +40,16 @@ install: release
 install-check: release
 	@SDL_AUDIODRIVER=dummy tests/install/check-install.sh $(RELEASE_BUILD) com.zorvanta.onestroke
 
-# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, then the unit tests once
+# more without sanitizers (at -O0, no debug information and no desktop backend, so the second
+# build is short): a test that passes only under the sanitizers' allocator cannot hide there.
 test: deps
 	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZORVANTA_SANITIZE=ON >/dev/null
 	@cmake --build $(TEST_BUILD) -j $(JOBS)
 	@cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cmake -S . -B $(PLAIN_BUILD) -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS=-O0 -DZORVANTA_SDL=OFF >/dev/null
+	@cmake --build $(PLAIN_BUILD) -j $(JOBS) --target unit-tests
+	@cd $(PLAIN_BUILD) && ctest --output-on-failure -j $(JOBS) -L unit
 
 # The crash soak at length: SOAK_SESSIONS real sessions of the sanitised program, killed at random
 # moments, the stores checked after every kill (the suite runs a short one).
@@ -71,4 +77,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD) $(PLAIN_BUILD)

@@ -91,22 +91,25 @@ TEST_F(AdsTest, TheFactoryReusesAUnitOnlyWhileItStillServes) {
     EXPECT_NE(moved, nullptr);
     EXPECT_EQ(AdFactory::LatestBannerAdId(), "b");
 
+    // A replaced unit is freed, and the allocator may hand its address to the new one: a new unit
+    // is told by its state, neither loaded nor opened, once the old one has been opened.
+    const auto fresh = [](Ads::IAdInterstitial* unit) { return !unit->IsLoaded() && !unit->IsShowed(); };
     auto* interstitial = AdFactory::BuildInterstitial(IAdType::Admob, "i", true);
-    EXPECT_NE(AdFactory::BuildInterstitial(IAdType::Admob, "i", true), interstitial)
-        << "not loaded: replaced";
+    interstitial->SetIsShowed(true);
+    EXPECT_TRUE(fresh(AdFactory::BuildInterstitial(IAdType::Admob, "i", true))) << "not loaded: replaced";
     interstitial = AdFactory::BuildInterstitial(IAdType::Admob, "i", true);
     interstitial->Load(Ads::IAdRequest::Builder().Build());
     wait(1.5f);
     ASSERT_TRUE(interstitial->IsLoaded());
     EXPECT_EQ(AdFactory::BuildInterstitial(IAdType::Admob, "i", true), interstitial) << "loaded and unshown";
-    EXPECT_NE(AdFactory::BuildInterstitial(IAdType::Admob, "j", true), interstitial) << "another id";
+    EXPECT_TRUE(fresh(AdFactory::BuildInterstitial(IAdType::Admob, "j", true))) << "another id";
     interstitial = AdFactory::BuildInterstitial(IAdType::Admob, "i", true);
     interstitial->Load(Ads::IAdRequest::Builder().Build());
     wait(1.5f);
     interstitial->Show();
     step(2); // the opening report
     EXPECT_TRUE(interstitial->IsShowed());
-    EXPECT_NE(AdFactory::BuildInterstitial(IAdType::Admob, "i", true), interstitial) << "opened: replaced";
+    EXPECT_TRUE(fresh(AdFactory::BuildInterstitial(IAdType::Admob, "i", true))) << "opened: replaced";
     EXPECT_EQ(AdFactory::LatestInterstititalAdId(), "i");
 }
 
