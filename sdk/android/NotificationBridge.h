@@ -28,6 +28,7 @@ public:
         int dayOfWeek = -1;
         int hour = 0;
         int minute = 0;
+        bool operator==(const Notification&) const = default;
     };
     using Notifications = std::map<int, Notification>;
 
