@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <fstream>
 
@@ -132,6 +134,27 @@ TEST(StoredData, AHostileSettingsFileIsLoggedAndTheGameStillStarts) {
         EXPECT_EQ(program.run("frames 5\nquit\n", "--settings settings.json"), 0) << program.errors();
         EXPECT_NE(program.errors().find(c.logged), std::string::npos) << program.errors();
     }
+}
+
+// Nothing read waits on a pipe or reads an endless device: each is an error naming the file, and
+// the game plays on (a store that cannot be read is left as it is).
+TEST(StoredData, APipeOrDeviceInPlaceOfAFileIsAnErrorNamingItAndTheGameStillStarts) {
+    ProgramRun program("no-hang");
+    ASSERT_EQ(::mkfifo(program.file("data/preferences.json").c_str(), 0600), 0);
+    std::ofstream(program.file("remote.json")) << R"({"RemoteConfigFile": "/dev/zero"})";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "data/preferences.json cannot be read: it is not a regular file"},
+        {"--settings /dev/zero", "/dev/zero cannot be read: it is not a regular file"},
+        {"--settings remote.json", "/dev/zero cannot be read: it is not a regular file"},
+    };
+    for (const auto& [args, logged] : cases) {
+        SCOPED_TRACE(args);
+        EXPECT_EQ(program.run("frames 60\nquit\n", args), 0) << program.errors();
+        EXPECT_NE(program.errors().find(logged), std::string::npos) << program.errors();
+    }
+    const auto report = Engine::Json::Parse(program.output("state"));
+    EXPECT_EQ(report["errors"].size(), 1u) << report.dump();
+    EXPECT_TRUE(std::filesystem::is_fifo(program.file("data/preferences.json")));
 }
 
 // One game per data folder: a second one says so and touches nothing, and the reports still
