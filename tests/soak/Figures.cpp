@@ -13,6 +13,8 @@ Figures& Figures::operator+=(const Figures& other) {
     completionsSeen += other.completionsSeen;
     linesByTouch += other.linesByTouch;
     newInstalls += other.newInstalls;
+    quitsAfterCompletion += other.quitsAfterCompletion;
+    secondGames += other.secondGames;
     unreadableStores += other.unreadableStores;
     lostCompletions += other.lostCompletions;
     failedRestarts += other.failedRestarts;
@@ -27,7 +29,8 @@ void Figures::Print(std::ostream& out) const {
         << " with it on disk), " << killsDuringWrite << " during a store write, " << killsInsideAWrite
         << " of them inside the write), " << endedByThemselves << " ended by themselves\n"
         << completionsSeen << " completions recorded, " << linesByTouch << " lines drawn by touch, "
-        << newInstalls << " fresh installs\n"
+        << newInstalls << " fresh installs, " << quitsAfterCompletion
+        << " quits a few frames after a completion, " << secondGames << " second games on a folder in use\n"
         << unreadableStores << " unreadable stores, " << lostCompletions << " lost completions, "
         << failedRestarts << " failed restarts, " << failedRuns << " failed runs\n";
 }

@@ -114,7 +114,8 @@ void Lane::session(int index) {
         before = StoredProgress::Read(_options.program, _options.resources, data, run);
         stages = stagesAfter(before);
     }
-    const std::string script = SessionScript(_knowledge, run, _random).Build(stages, before.Hints());
+    SessionScript session(_knowledge, run, _random);
+    const std::string script = session.Build(stages, before.Hints());
     std::ofstream(run / "script.txt") << script;
     const auto kill = plan(stages);
     const std::vector<std::string> args = {"--video",
@@ -128,7 +129,14 @@ void Lane::session(int index) {
                                            _options.resources.string(),
                                            "--script",
                                            (run / "script.txt").string()};
-    const auto outcome = WatchedRun::Run(_options.program, args, run, data, kill, kTimeLimit);
+    // Now and then a second game on the same folder while this one plays.
+    std::vector<std::string> secondGame;
+    if (_random() % 4 == 0) {
+        std::ofstream(run / "second.txt") << "quit\n";
+        secondGame = args;
+        secondGame.back() = (run / "second.txt").string();
+    }
+    const auto outcome = WatchedRun::Run(_options.program, args, run, data, kill, kTimeLimit, secondGame);
 
     ++_figures.sessions;
     if (!outcome.killed) {
@@ -145,6 +153,8 @@ void Lane::session(int index) {
 
     const StoredProgress after = StoredProgress::Read(_options.program, _options.resources, data, run);
     check(run, outcome, before, after, stages);
+    checkQuickQuit(run, outcome, after, stages, session.QuickQuitRound());
+    checkSecondGame(run, outcome);
     learn(run);
     if (!_keepRun && !_options.keepSessions) std::filesystem::remove_all(run);
 }
@@ -179,6 +189,28 @@ void Lane::check(const std::filesystem::path& run, const WatchedRun::Outcome& ou
     const auto home = readReport(run / "home.json");
     if (home ? home->value("scene", "") != "Home" : !outcome.killed)
         fail(_figures.failedRestarts, run, "the start did not reach the home screen");
+}
+
+// A stage whose last cell came a few frames before the quit is complete all the same.
+void Lane::checkQuickQuit(const std::filesystem::path& run, const WatchedRun::Outcome& outcome,
+                          const StoredProgress& after, const std::vector<StageSolution>& stages, int round) {
+    if (round == 0 || outcome.killed) return;
+    const std::string& stage = stages[size_t(round - 1)].Name();
+    if (!inPlay(run / ("solve" + std::to_string(round) + ".json"), stage)) return; // the keys met no stage
+    ++_figures.quitsAfterCompletion;
+    if (!after.Completed().count(stage))
+        fail(_figures.lostCompletions, run, stage + " was lost to a quit a few frames after its last cell");
+}
+
+// A second game on the folder in use says so and ends with status 3.
+void Lane::checkSecondGame(const std::filesystem::path& run, const WatchedRun::Outcome& outcome) {
+    if (!outcome.secondGameStarted || !outcome.secondGameMetTheFirst) return;
+    ++_figures.secondGames;
+    if (outcome.secondGameExitCode != 3 ||
+        outcome.secondGameErrors.find("already in use by another Zorvanta") == std::string::npos)
+        fail(_figures.failedRuns, run,
+             "a second game on the folder in use ended with " + std::to_string(outcome.secondGameExitCode) +
+                 ": " + outcome.secondGameErrors);
 }
 
 void Lane::fail(int& counter, const std::filesystem::path& run, const std::string& what) {

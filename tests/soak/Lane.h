@@ -15,7 +15,9 @@ namespace Soak {
 // One player's sequence of sessions on one data folder. Each session is a real run of the
 // program under a script, killed (or not) as a random plan says; after it, the stored progress
 // is read back with `zorvanta state` and checked: the stores read with no error, no completion
-// recorded before is lost, and the program reached the home screen when it started. A session
+// recorded before is lost, nor one whose last cell came a few frames before a quit, a second game
+// started on the folder meanwhile ends with status 3, and the program reached the home screen
+// when it started. A session
 // that finds a fault keeps its folder; the others are removed.
 class Lane {
 public:
@@ -38,6 +40,9 @@ private:
     void check(const std::filesystem::path& run, const WatchedRun::Outcome& outcome,
                const StoredProgress& before, const StoredProgress& after,
                const std::vector<StageSolution>& stages);
+    void checkQuickQuit(const std::filesystem::path& run, const WatchedRun::Outcome& outcome,
+                        const StoredProgress& after, const std::vector<StageSolution>& stages, int round);
+    void checkSecondGame(const std::filesystem::path& run, const WatchedRun::Outcome& outcome);
     void fail(int& counter, const std::filesystem::path& run, const std::string& what);
     void learn(const std::filesystem::path& run);
 

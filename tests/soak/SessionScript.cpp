@@ -36,6 +36,7 @@ bool SessionScript::tap(const std::string& screen, const std::string& button, in
 std::string SessionScript::Build(const std::vector<StageSolution>& stages, int hints) {
     _text.clear();
     _hints = hints;
+    _quickQuitRound = 0;
     line("frames 75");
     report("home.json");
     bool going = intoPlay();
@@ -44,7 +45,13 @@ std::string SessionScript::Build(const std::vector<StageSolution>& stages, int h
         for (int n = std::uniform_int_distribution<int>(0, 3)(_random); going && n > 0; --n)
             going = somethingInPlay(stages[round]);
         if (!going) break;
-        solve(stages[round], int(round) + 1);
+        const bool quickQuit = _random() % 5 == 0;
+        solve(stages[round], int(round) + 1, quickQuit);
+        if (quickQuit) {
+            _quickQuitRound = int(round) + 1;
+            line("quit");
+            return _text;
+        }
         // On to the next stage from the level complete dialog, or not.
         if (round + 1 == rounds || _random() % 2) break;
         going = tap("Game/LevelComplete", "ContinueBt", kIntoStage);
@@ -124,13 +131,17 @@ bool SessionScript::throughTheLevelList() {
     return intoPlay();
 }
 
-void SessionScript::solve(const StageSolution& stage, int round) {
+void SessionScript::solve(const StageSolution& stage, int round, bool quickQuit) {
     report("solve" + std::to_string(round) + ".json");
     // Back to the start cell whatever was drawn, then the stored solution.
     for (size_t i = 1; i < stage.Path().size(); ++i)
         line("key BackSpace");
     for (const std::string& key : stage.Keys())
         line("key " + key);
+    if (quickQuit) { // the quit comes while the cells still shrink
+        line("frames " + std::to_string(1 + _random() % 5));
+        return;
+    }
     line("frames 30"); // the completion is on disk once its dialog is up and taking taps
     report("solved" + std::to_string(round) + ".json");
     closeAnyAd();

@@ -19,7 +19,8 @@ namespace Soak {
 // Around each solve it writes two reports into the run folder: "solveN.json" just before the
 // keys and "solvedN.json" shortly after the last one, when the completion is on disk; and
 // "touchN.json" after each line drawn by touch. A test advertisement that may have come up is
-// closed where its close button was seen.
+// closed where its close button was seen. Now and then the session quits a few frames after the
+// last cell of a stage instead.
 class SessionScript {
 public:
     SessionScript(const ScreenKnowledge& knowledge, std::filesystem::path runFolder, std::mt19937& random);
@@ -27,6 +28,8 @@ public:
     // stages: the stage Play opens, then the ones that follow it on the level (at most two used);
     // hints: how many the player owns.
     std::string Build(const std::vector<StageSolution>& stages, int hints);
+    // The round (1 or 2) whose last cell the session quits a few frames after, or 0.
+    int QuickQuitRound() const { return _quickQuitRound; }
 
 private:
     void line(const std::string& text);
@@ -40,7 +43,7 @@ private:
     bool hint();
     bool pauseAndResume();
     bool throughTheLevelList();
-    void solve(const StageSolution& stage, int round);
+    void solve(const StageSolution& stage, int round, bool quickQuit);
     void leave();
 
     const ScreenKnowledge& _knowledge;
@@ -49,6 +52,7 @@ private:
     std::string _text;
     int _hints = 0;
     int _reports = 0;
+    int _quickQuitRound = 0;
 };
 
 } // namespace Soak

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 extern char** environ;
@@ -23,14 +25,15 @@ bool isTemporary(const std::string& name) {
     return name.find(".tmp.") != std::string::npos;
 }
 
+// Output in runFolder/PREFIXout.txt and PREFIXerr.txt.
 pid_t spawn(const std::filesystem::path& program, const std::vector<std::string>& args,
-            const std::filesystem::path& runFolder) {
+            const std::filesystem::path& runFolder, const std::string& prefix = "") {
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, (runFolder / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addopen(&files, 2, (runFolder / "err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
+    posix_spawn_file_actions_addopen(&files, 1, (runFolder / (prefix + "out.txt")).c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, (runFolder / (prefix + "err.txt")).c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& arg : args)
         argv.push_back(const_cast<char*>(arg.c_str()));
@@ -75,6 +78,24 @@ private:
     int _writes = 0;
 };
 
+bool running(pid_t pid) {
+    siginfo_t ended{};
+    // Looked at, not reaped: the caller still waits for it.
+    return ::waitid(P_PID, id_t(pid), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == 0;
+}
+
+// A second game on the data folder of the first, run to its end while the first plays.
+void runSecondGame(const std::filesystem::path& program, const std::vector<std::string>& args,
+                   const std::filesystem::path& runFolder, pid_t first, WatchedRun::Outcome& outcome) {
+    int status = 0;
+    ::waitpid(spawn(program, args, runFolder, "second-"), &status, 0);
+    outcome.secondGameStarted = true;
+    outcome.secondGameMetTheFirst = running(first);
+    outcome.secondGameExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    std::ifstream in(runFolder / "second-err.txt");
+    outcome.secondGameErrors.assign(std::istreambuf_iterator<char>(in), {});
+}
+
 // A temporary file written since `since`: one left by an earlier kill does not count again.
 bool temporarySince(const std::filesystem::path& folder, std::filesystem::file_time_type since) {
     std::error_code ec;
@@ -88,7 +109,7 @@ WatchedRun::Outcome WatchedRun::Run(const std::filesystem::path& program,
                                     const std::vector<std::string>& args,
                                     const std::filesystem::path& runFolder,
                                     const std::filesystem::path& dataFolder, const KillPlan& plan,
-                                    double timeLimit) {
+                                    double timeLimit, const std::vector<std::string>& secondGameArgs) {
     std::filesystem::create_directories(dataFolder);
     const int watcher = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (watcher < 0) throw std::runtime_error("inotify is not available");
@@ -116,6 +137,9 @@ WatchedRun::Outcome WatchedRun::Run(const std::filesystem::path& program,
             for (ssize_t at = 0; at < n && !kill;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
                 kill = trigger.Fires(*event, outcome.completionMarker);
+                if (!secondGameArgs.empty() && !outcome.secondGameStarted && event->wd == runWatch &&
+                    event->len && std::string(event->name) == "home.json")
+                    runSecondGame(program, secondGameArgs, runFolder, pid, outcome);
                 at += ssize_t(sizeof(inotify_event) + event->len);
             }
         }

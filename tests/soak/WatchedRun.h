@@ -31,13 +31,22 @@ public:
         std::string completionMarker;
         // A temporary file was left beside a store: the kill landed inside a write.
         bool leftTemporary = false;
+        // The second game, when one was started: its exit code and errors, and whether the first
+        // still ran when it ended.
+        bool secondGameStarted = false;
+        int secondGameExitCode = -1;
+        std::string secondGameErrors;
+        bool secondGameMetTheFirst = false;
     };
 
     // Runs program with args, its output in runFolder/out.txt and err.txt. The marker state files
     // that precede a completion are named "solve*.json" in runFolder; the stores live in dataFolder.
+    // With secondGameArgs, a second program is run with them to its end once the first has
+    // written "home.json" (its output in second-out.txt and second-err.txt).
     static Outcome Run(const std::filesystem::path& program, const std::vector<std::string>& args,
                        const std::filesystem::path& runFolder, const std::filesystem::path& dataFolder,
-                       const KillPlan& plan, double timeLimit);
+                       const KillPlan& plan, double timeLimit,
+                       const std::vector<std::string>& secondGameArgs = {});
 };
 
 } // namespace Soak
