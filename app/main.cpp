@@ -10,6 +10,7 @@
 #include "ads/applovin/ApplovinAdsService.h"
 
 #include "engine/App.h"
+#include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
 #include "engine/DataFolderLock.h"
 #include "engine/Json.h"
@@ -158,6 +159,8 @@ int play(const CommandLine& cl, Engine::SdlRunner::Clock::time_point start) {
     Engine::DataFolder::set(dataFolder(cl));
     // Two games on one folder would each write back what the other saved.
     const Engine::DataFolderLock lock(Engine::DataFolder::path());
+    // Writes an earlier game was killed inside left their temporaries; no one else writes here.
+    if (lock.held()) Engine::AtomicFile::removeTemporaries(Engine::DataFolder::path());
     if (cl.seed) Framework::XRandom::Seed(*cl.seed);
     Engine::Preferences::instance().open(Engine::DataFolder::path() / kStoreFile);
     Progress::KeySettings::CheckStore();

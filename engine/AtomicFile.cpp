@@ -56,14 +56,26 @@ bool writeAll(int fd, const std::string& content) {
     return true;
 }
 
+constexpr char kTemporaryMark[] = ".tmp.";
+constexpr char kTemporaryLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr size_t kTemporaryLength = 8;
+
 // A name no one can have guessed: a link planted under a fixed temporary name is never reached.
 std::filesystem::path temporaryName(const std::filesystem::path& file) {
-    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     thread_local std::mt19937_64 random{std::random_device{}() ^ static_cast<uint64_t>(::getpid())};
-    std::string name = file.string() + ".tmp.";
-    for (int i = 0; i < 8; ++i)
-        name += letters[random() % (sizeof letters - 1)];
+    std::string name = file.string() + kTemporaryMark;
+    for (size_t i = 0; i < kTemporaryLength; ++i)
+        name += kTemporaryLetters[random() % (sizeof kTemporaryLetters - 1)];
     return name;
+}
+
+// A name temporaryName made: a target's name, the mark and the letters.
+bool isTemporaryName(const std::string& name) {
+    const size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string::npos || mark == 0) return false;
+    const std::string letters = name.substr(mark + sizeof kTemporaryMark - 1);
+    return letters.size() == kTemporaryLength &&
+           letters.find_first_not_of(kTemporaryLetters) == std::string::npos;
 }
 
 // A fresh temporary beside file, created exclusively and never through a link.
@@ -153,6 +165,17 @@ void AtomicFile::write(const std::filesystem::path& file, const std::string& con
         throw;
     }
     syncFolder(file.parent_path());
+}
+
+void AtomicFile::removeTemporaries(const std::filesystem::path& folder) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (!isTemporaryName(entry.path().filename().string()) || entry.is_symlink(ec) ||
+            !entry.is_regular_file(ec))
+            continue;
+        if (::unlink(entry.path().c_str()) != 0)
+            Log::error("cannot remove the leftover " + entry.path().string() + ": " + reason());
+    }
 }
 
 void AtomicFile::append(const std::filesystem::path& file, const std::string& text) {

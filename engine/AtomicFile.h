@@ -24,6 +24,10 @@ public:
     // through a link), syncs it and renames it over the target, so the target is always either
     // the old or the new content. Throws std::runtime_error; a failed write leaves no temporary.
     static void write(const std::filesystem::path& file, const std::string& content);
+    // Removes the temporaries that writes cut short (the process killed inside one) left in
+    // folder, so they never pile up. Only the holder of the folder's lock may call it: another
+    // process's write in progress would go too.
+    static void removeTemporaries(const std::filesystem::path& folder);
     // Appends text with one write to a log that is a regular file (created when missing, never
     // through a link). Throws std::runtime_error.
     static void append(const std::filesystem::path& file, const std::string& text);

@@ -22,6 +22,9 @@ public:
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
+    // Whether this process holds the folder (not when it plays on unlocked).
+    bool held() const { return _fd >= 0; }
+
     static constexpr const char* kFileName = "zorvanta.lock";
 
 private:

@@ -19,6 +19,11 @@ using namespace Engine;
 
 namespace {
 
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
 class StorageTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -102,6 +107,22 @@ TEST_F(StorageTest, ACrashBetweenWriteAndRenameLeavesTheOldStore) {
     again.setInt("hints", 3);
     again.flush();
     EXPECT_EQ(hintsIn(file), 3) << "the leftover temporary does not stop the next save";
+
+    // The next game, holding the folder, removes the leftover and nothing else.
+    const auto victim = folder / "victim";
+    std::ofstream(victim) << "mine";
+    for (const char* name : {"notes.tmp.txt", "prefs.tmp.short", "prefs.tmp.", ".tmp.abcdefgh"})
+        std::ofstream(folder / name) << "kept";
+    std::filesystem::create_symlink(victim, file.string() + ".tmp.linklink");
+    AtomicFile::removeTemporaries(folder);
+    auto left = filesBeside(".tmp.");
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left,
+              (std::vector<std::filesystem::path>{file.string() + ".tmp.", file.string() + ".tmp.linklink",
+                                                  file.string() + ".tmp.short"}));
+    EXPECT_TRUE(std::filesystem::exists(folder / "notes.tmp.txt"));
+    EXPECT_TRUE(std::filesystem::exists(folder / ".tmp.abcdefgh"));
+    EXPECT_EQ(readFile(victim), "mine");
 }
 
 TEST_F(StorageTest, AFailedSyncKeepsTheOldStoreClosesTheFileAndTheNextFlushRetries) {
@@ -121,11 +142,6 @@ TEST_F(StorageTest, AFailedSyncKeepsTheOldStoreClosesTheFileAndTheNextFlushRetri
     AtomicFile::setSync(previousSync);
     store.flush();
     EXPECT_EQ(hintsIn(file), 2);
-}
-
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 TEST_F(StorageTest, AFileThatIsNoStoreIsKeptAsideEveryTimeAndReadAsEmpty) {
