@@ -86,6 +86,32 @@ TEST(Program, EveryWayToQuitSavesWhatWasPlayed) {
     }
 }
 
+// The last cell of a stage is its completion: a quit while its cells still shrink keeps it.
+TEST(Program, AQuitRightAfterTheLastCellKeepsTheStage) {
+    const std::string solveFirstStage = "frames 75\ntap PlayBt\nframes 120\nkey Right\nkey Down\nkey Left\n";
+    const struct {
+        const char* name;
+        const char* ender;
+        int signal;
+    } cases[] = {
+        {"close", "frames 2\nclose\n", 0},
+        {"sigterm", "state solved.json\nwait 600\n", SIGTERM},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramRun program(std::string("quick-quit-") + c.name);
+        program.start(solveFirstStage + c.ender + kTooLate);
+        if (c.signal) {
+            ASSERT_TRUE(program.waitForFile("solved.json"));
+            program.signal(c.signal);
+        }
+        EXPECT_EQ(program.finish(), 0) << program.errors();
+        const auto stored = Engine::Json::Parse(program.output("state"));
+        EXPECT_EQ(stored["preferences"]["StageCompleteCountOfAll"], 1) << stored.dump();
+        EXPECT_EQ(stored["profile"]["CompleteStages"], 1) << stored.dump();
+    }
+}
+
 // In a real window on an X server: the title, class and icon a desktop shows, and Ctrl+Q typed
 // on the keyboard quits like every other way.
 TEST(Window, ShowsItsTitleAndIconAndQuitsOnCtrlQ) {
