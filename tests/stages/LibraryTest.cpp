@@ -1,7 +1,7 @@
 #include "StageFixtures.h"
+#include "core/stagemaker/PathSolver.h"
 #include "tests/TestFolder.h"
 #include "tools/stages/LibraryChecker.h"
-#include "tools/stages/PathSolver.h"
 #include "tools/stages/StageLibrary.h"
 #include "tools/stages/StageStatistics.h"
 

@@ -1,6 +1,6 @@
 #include "tools/stages/LibraryChecker.h"
 
-#include "tools/stages/DifficultyCurve.h"
+#include "core/stagemaker/DifficultyCurve.h"
 #include "tools/stages/StageStatistics.h"
 
 #include <cstdio>

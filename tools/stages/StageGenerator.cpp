@@ -1,10 +1,10 @@
 #include "tools/stages/StageGenerator.h"
 
-#include "tools/stages/CandidateMaker.h"
-#include "tools/stages/DifficultyCurve.h"
+#include "core/stagemaker/CandidateMaker.h"
+#include "core/stagemaker/DifficultyCurve.h"
+#include "core/stagemaker/PathSolver.h"
+#include "core/stagemaker/Rng.h"
 #include "tools/stages/Parallel.h"
-#include "tools/stages/PathSolver.h"
-#include "tools/stages/Rng.h"
 
 #include <algorithm>
 #include <cmath>

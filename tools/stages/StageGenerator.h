@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/stages/Candidate.h"
-#include "tools/stages/StageAddress.h"
+#include "core/stagemaker/Candidate.h"
+#include "core/stagemaker/StageAddress.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tools/stages/Candidate.h"
-#include "tools/stages/DifficultyRater.h"
-#include "tools/stages/StageAddress.h"
+#include "core/stagemaker/Candidate.h"
+#include "core/stagemaker/DifficultyRater.h"
+#include "core/stagemaker/StageAddress.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "tools/stages/StageStatistics.h"
 
-#include "tools/stages/DifficultyCurve.h"
+#include "core/stagemaker/DifficultyCurve.h"
 
 #include <algorithm>
 #include <cstdio>

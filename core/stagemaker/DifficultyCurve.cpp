@@ -1,4 +1,4 @@
-#include "tools/stages/DifficultyCurve.h"
+#include "core/stagemaker/DifficultyCurve.h"
 
 #include <cmath>
 

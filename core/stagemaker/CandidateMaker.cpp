@@ -1,9 +1,9 @@
-#include "tools/stages/CandidateMaker.h"
+#include "core/stagemaker/CandidateMaker.h"
 
-#include "tools/stages/DifficultyCurve.h"
-#include "tools/stages/PathSolver.h"
-#include "tools/stages/RandomPath.h"
-#include "tools/stages/ShapeMaker.h"
+#include "core/stagemaker/DifficultyCurve.h"
+#include "core/stagemaker/PathSolver.h"
+#include "core/stagemaker/RandomPath.h"
+#include "core/stagemaker/ShapeMaker.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tools/stages/Candidate.h"
-#include "tools/stages/Rng.h"
-#include "tools/stages/StageAddress.h"
+#include "core/stagemaker/Candidate.h"
+#include "core/stagemaker/Rng.h"
+#include "core/stagemaker/StageAddress.h"
 
 #include <optional>
 #include <vector>

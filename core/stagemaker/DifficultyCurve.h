@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/stages/StageAddress.h"
+#include "core/stagemaker/StageAddress.h"
 
 namespace Stages {
 

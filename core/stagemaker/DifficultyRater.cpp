@@ -1,7 +1,7 @@
-#include "tools/stages/DifficultyRater.h"
+#include "core/stagemaker/DifficultyRater.h"
 
-#include "tools/stages/LineCheck.h"
-#include "tools/stages/Rng.h"
+#include "core/stagemaker/LineCheck.h"
+#include "core/stagemaker/Rng.h"
 
 #include <algorithm>
 #include <array>
