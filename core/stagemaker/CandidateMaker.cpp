@@ -15,7 +15,7 @@ namespace Stages {
 namespace {
 
 constexpr int ShapeAttemptsPerShape = 10;
-constexpr int FewestShapes = 4, MostShapes = 16, HoledFullGridShapes = 40;
+constexpr int FewestShapes = 8, MostShapes = 32, HoledFullGridShapes = 60;
 constexpr int StartsPerShape = 6;
 constexpr long SearchBudget = 20000;
 

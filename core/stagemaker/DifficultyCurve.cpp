@@ -1,18 +1,20 @@
 #include "core/stagemaker/DifficultyCurve.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Stages {
 
 namespace {
 constexpr double FirstCells = 4.0, LastCells = 45.0, CellsBend = 0.7;
-constexpr double FirstDifficulty = 1.0, LastDifficulty = 400.0, DifficultyBend = 1.3;
+constexpr double FirstDifficulty = 2.0, LastDifficulty = 400.0, DifficultyBend = 1.0;
 constexpr int HoledFullGridStages = 20;
 } // namespace
 
 double DifficultyCurve::Position(const StageAddress& address) {
-    return ModeStep * address.Mode + (address.Level - 1) +
-           static_cast<double>(address.Number - 1) / (StageAddress::StageCount - 1);
+    const double middle = ModeStep * address.Mode + (address.Level - 0.5);
+    const double low = std::max(0.0, middle - LevelSpan / 2), high = middle + LevelSpan / 2;
+    return low + (high - low) * (address.Number - 1) / (StageAddress::StageCount - 1);
 }
 
 double DifficultyCurve::Cells(const StageAddress& address) {

@@ -6,17 +6,23 @@ namespace Stages {
 
 // The planned course of the game: how big and how hard each stage should be.
 //
-// Every address gets a position on one scale of "levels played": a level adds one, a mode
-// starts a level and a quarter further on than the mode before it, and within a level the
-// position climbs evenly from the level's start to the next level's start. So each mode
-// opens harder than the previous one opened, yet well below where the previous one ended,
-// since a player releases the next mode halfway through the previous one.
+// Every address gets a position on one scale of "levels played": a level's middle lies one
+// further on than the level before it, a mode starts a level and a quarter further on than the
+// mode before it, and within a level the position climbs evenly across two levels' worth,
+// from half a level before the level's own start to half a level past its end. So a level
+// opens where the one before stood at its middle and climbs well beyond it (a climb a player
+// feels, and more than the rater's noise), each mode opens harder than the previous one opened,
+// yet well below where the previous one ended, since a player releases the next mode halfway
+// through the previous one.
 class DifficultyCurve {
 public:
     static constexpr double ModeStep = 1.25;
+    // How many levels' worth of growth one level spans.
+    static constexpr double LevelSpan = 2.0;
     // A level's opening and closing stretch of stages, compared to see that the level climbs.
     static constexpr int Stretch = 20;
-    static constexpr double End = ModeStep * (StageAddress::ModeCount - 1) + StageAddress::LevelCount;
+    static constexpr double End =
+        ModeStep * (StageAddress::ModeCount - 1) + StageAddress::LevelCount - 0.5 + LevelSpan / 2;
 
     static double Position(const StageAddress& address);
     // From 4 cells at the very start to 45 at the very end.

@@ -18,6 +18,7 @@ struct StageFile {
     std::optional<Stage> Read;           // none when the file has faults
     std::vector<std::string> Faults;
     Rating Score;
+    double Effort = 0; // SearchEffort's measure
 };
 
 // The folder of stage files the game reads: one file per address, named by it, no extension.
