@@ -35,14 +35,21 @@ std::pair<int, int> pickRectangle(double cells, Rng& rng) {
 } // namespace
 
 std::vector<Candidate> CandidateMaker::Make(const StageAddress& address, Rng& rng) {
+    return make(DifficultyCurve::Cells(address), shapesFor(address),
+                DifficultyCurve::WantsHoledFullGrid(address), rng);
+}
+
+std::vector<Candidate> CandidateMaker::Make(double cells, int shapes, Rng& rng) {
+    return make(cells, shapes, false, rng);
+}
+
+std::vector<Candidate> CandidateMaker::make(double cells, int wanted, bool holedFullGrid, Rng& rng) {
     std::vector<Candidate> out;
     ShapeMaker maker(rng);
-    const bool holedFullGrid = DifficultyCurve::WantsHoledFullGrid(address);
-    const int wanted = shapesFor(address);
     int shapes = 0;
     for (int attempt = 0; attempt < ShapeAttemptsPerShape * wanted && shapes < wanted; ++attempt) {
-        const auto [columns, rows] = holedFullGrid ? std::pair{Shape::MaxColumns, Shape::MaxRows}
-                                                   : pickRectangle(DifficultyCurve::Cells(address), rng);
+        const auto [columns, rows] =
+            holedFullGrid ? std::pair{Shape::MaxColumns, Shape::MaxRows} : pickRectangle(cells, rng);
         const auto shape = holedFullGrid ? maker.MakeHoled(columns, rows) : maker.Make(columns, rows);
         if (!shape) continue;
         auto line = AnyLine(*shape);

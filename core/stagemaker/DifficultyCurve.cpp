@@ -18,12 +18,20 @@ double DifficultyCurve::Position(const StageAddress& address) {
 }
 
 double DifficultyCurve::Cells(const StageAddress& address) {
-    return FirstCells + (LastCells - FirstCells) * std::pow(Position(address) / End, CellsBend);
+    return CellsAt(Position(address));
 }
 
 double DifficultyCurve::Difficulty(const StageAddress& address) {
+    return DifficultyAt(Position(address));
+}
+
+double DifficultyCurve::CellsAt(double position) {
+    return FirstCells + (LastCells - FirstCells) * std::pow(position / End, CellsBend);
+}
+
+double DifficultyCurve::DifficultyAt(double position) {
     const double first = std::log1p(FirstDifficulty), last = std::log1p(LastDifficulty);
-    return std::expm1(first + (last - first) * std::pow(Position(address) / End, DifficultyBend));
+    return std::expm1(first + (last - first) * std::pow(position / End, DifficultyBend));
 }
 
 bool DifficultyCurve::WantsHoledFullGrid(const StageAddress& address) {

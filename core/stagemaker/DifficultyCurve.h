@@ -25,6 +25,9 @@ public:
         ModeStep * (StageAddress::ModeCount - 1) + StageAddress::LevelCount - 0.5 + LevelSpan / 2;
 
     static double Position(const StageAddress& address);
+    // The plan at a position of the scale, 0 .. End.
+    static double CellsAt(double position);
+    static double DifficultyAt(double position);
     // From 4 cells at the very start to 45 at the very end.
     static double Cells(const StageAddress& address);
     // Grows exponentially: the same step in position multiplies the difficulty by the same
