@@ -5,6 +5,7 @@
 #include "app/NotificationList.h"
 #include "app/ResourceFolder.h"
 #include "app/UserFolder.h"
+#include "core/DailyPlay.h"
 
 #include "ads/AdsService.h"
 #include "ads/applovin/ApplovinAdsService.h"
@@ -154,6 +155,7 @@ int play(const CommandLine& cl, Engine::SdlRunner::Clock::time_point start) {
     loadSettings(cl);
     Engine::DataFolder::set(dataFolder(cl));
     if (cl.seed) Framework::XRandom::Seed(*cl.seed);
+    Core::DailyPlay::SetToday(cl.today);
     Engine::Preferences::instance().open(Engine::DataFolder::path() / kStoreFile);
     // The sounds are made on a thread of their own, each when first wanted.
     Engine::SoundBaker sounds(Engine::SoundBank::recipes());
