@@ -115,4 +115,12 @@ TEST(DailyStage, DaysInARowKeepAStreakAndASkippedDayResetsIt) {
     EXPECT_EQ(events.find("COMPLETE_LEVEL"), std::string::npos);
 }
 
+
+TEST(DailyStage, ADateTheCalendarLacksIsAnErrorNamingIt) {
+    ProgramRun program("daily-bad-date");
+    EXPECT_NE(program.run("quit\n", "--today 2027-02-29"), 0);
+    EXPECT_NE(program.errors().find("--today needs a date YYYY-MM-DD, not \"2027-02-29\""), std::string::npos)
+        << program.errors();
+}
+
 } // namespace
