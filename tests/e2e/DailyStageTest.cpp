@@ -115,7 +115,6 @@ TEST(DailyStage, DaysInARowKeepAStreakAndASkippedDayResetsIt) {
     EXPECT_EQ(events.find("COMPLETE_LEVEL"), std::string::npos);
 }
 
-
 TEST(DailyStage, ADateTheCalendarLacksIsAnErrorNamingIt) {
     ProgramRun program("daily-bad-date");
     EXPECT_NE(program.run("quit\n", "--today 2027-02-29"), 0);
