@@ -7,7 +7,7 @@ namespace Stages {
 
 namespace {
 constexpr double FirstCells = 4.0, LastCells = 45.0, CellsBend = 0.7;
-constexpr double FirstDifficulty = 2.0, LastDifficulty = 400.0, DifficultyBend = 1.0;
+constexpr double FirstDifficulty = 3.0, LastDifficulty = 400.0, DifficultyBend = 1.0;
 constexpr int HoledFullGridStages = 20;
 } // namespace
 

@@ -22,11 +22,13 @@ namespace {
 // stage right before or after.
 constexpr int OutlineUses = 4;
 constexpr int OutlineUsesPerLevel = 2;
-constexpr double CellWeight = 0.06;   // one cell off the plan costs as much as 6 % of difficulty
+constexpr double CellWeight = 0.08;   // one cell off the plan costs as much as 8 % of difficulty
 constexpr double TargetJitter = 0.15; // spread of the planned difficulty, in its logarithm
 // A candidate whose search effort is far from what its rating predicts (over the pool) is hard
-// on one measure only; such a stage would break the climb on the other one.
-constexpr double EffortWeight = 4.0;
+// on one measure only; such a stage would break the climb on the other one. On the first
+// stages the two measures agree anyway, and there the weight would favour plain forced
+// corridors, so it grows from FirstEffortWeight over the first EffortRamp of the scale.
+constexpr double EffortWeight = 5.0, FirstEffortWeight = 0.5, EffortRamp = 0.2;
 
 // The straight line through the points (x, y) by least squares: {intercept, slope}.
 std::pair<double, double> fit(const std::vector<double>& x, const std::vector<double>& y) {
@@ -100,13 +102,16 @@ struct Picker {
 
     Candidate pick(const StageAddress& address, double jitter) {
         const double plannedCells = DifficultyCurve::Cells(address);
+        const double progress = DifficultyCurve::Position(address) / DifficultyCurve::End;
+        const double effortWeight =
+            FirstEffortWeight + (EffortWeight - FirstEffortWeight) * std::min(1.0, progress / EffortRamp);
         const double difficulty = std::log1p(DifficultyCurve::Difficulty(address)) + jitter;
         size_t best = pool.size();
         double bestCost = std::numeric_limits<double>::infinity();
         for (size_t i = 0; i < pool.size(); ++i) {
             const double cost = std::abs(logDifficulty[i] - difficulty) +
                                 CellWeight * std::abs(cells[i] - plannedCells) +
-                                EffortWeight * effortMisfit[i];
+                                effortWeight * effortMisfit[i];
             if (cost < bestCost && !taken[i] && usable(pool[i], address)) {
                 bestCost = cost;
                 best = i;
