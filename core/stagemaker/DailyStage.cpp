@@ -12,7 +12,6 @@ namespace Stages {
 namespace {
 // The daily stages' own stream, apart from the shipped stages' seed.
 constexpr std::uint64_t DailySeed = 0xDA11'57A6'E000'0001ull;
-constexpr double MondayPosition = 2.5, SundayPosition = 7.0;
 // Outlines tried a day (six start cells each): enough to land near the plan, few enough to make
 // the stage within a frame.
 constexpr int Shapes = 4;
@@ -21,7 +20,9 @@ constexpr int Tries = 8;
 } // namespace
 
 double DailyStage::Position(int weekday) {
-    return MondayPosition + (SundayPosition - MondayPosition) * weekday / 6.0;
+    const double monday = DifficultyCurve::Position({0, 3, 50}),
+                 sunday = DifficultyCurve::Position({3, 3, 50});
+    return monday + (sunday - monday) * weekday / 6.0;
 }
 
 Candidate DailyStage::Make(const CalendarDay& day) {

@@ -11,7 +11,7 @@ namespace Stages {
 class DailyStage {
 public:
     // Where a weekday (0 Monday .. 6 Sunday) stands on the shipped stages' scale of levels
-    // played: Monday about the middle of Beginner, Sunday the middle of Master.
+    // played: Monday at the middle of Beginner, Sunday at the middle of Master, evenly between.
     static double Position(int weekday);
     static Candidate Make(const CalendarDay& day);
 };

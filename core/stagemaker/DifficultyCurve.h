@@ -7,16 +7,15 @@ namespace Stages {
 // The planned course of the game: how big and how hard each stage should be.
 //
 // Every address gets a position on one scale of "levels played": a level's middle lies one
-// further on than the level before it, a mode starts a level and a quarter further on than the
-// mode before it, and within a level the position climbs evenly across two levels' worth,
-// from half a level before the level's own start to half a level past its end. So a level
-// opens where the one before stood at its middle and climbs well beyond it (a climb a player
-// feels, and more than the rater's noise), each mode opens harder than the previous one opened,
-// yet well below where the previous one ended, since a player releases the next mode halfway
-// through the previous one.
+// further on than the level before it, a mode starts two levels further on than the mode before
+// it, and within a level the position climbs evenly across two levels' worth, from half a
+// level before the level's own start to half a level past its end. So a level opens where the
+// one before stood at its middle and climbs well beyond it (a climb a player feels, and more
+// than the rater's noise), and each mode opens where level 3 of the mode before opens: a player
+// releases the next mode after 250 stages of a mode, in the middle of its level 3.
 class DifficultyCurve {
 public:
-    static constexpr double ModeStep = 1.25;
+    static constexpr double ModeStep = 2.0;
     // How many levels' worth of growth one level spans.
     static constexpr double LevelSpan = 2.0;
     // A level's opening and closing stretch of stages, compared to see that the level climbs.
