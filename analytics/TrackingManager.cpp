@@ -53,6 +53,14 @@ void TrackingManager::TrackCompleteLevel(const std::string& levelName) {
     logEvent(E::COMPLETE_LEVEL, {{P::LEVEL, levelName}});
 }
 
+void TrackingManager::TrackStartDaily(const std::string& day) {
+    logEvent(E::START_DAILY, {{P::DAY, day}});
+}
+
+void TrackingManager::TrackCompleteDaily(const std::string& day) {
+    logEvent(E::COMPLETE_DAILY, {{P::DAY, day}});
+}
+
 void TrackingManager::TrackTapButton(const std::string& btName) {
     logEvent(E::BUTTON_TAP, {{P::BUTTON_ID, btName}});
 }

@@ -16,6 +16,8 @@ public:
     struct EventName {
         static constexpr const char* START_LEVEL = "START_LEVEL";
         static constexpr const char* COMPLETE_LEVEL = "COMPLETE_LEVEL";
+        static constexpr const char* START_DAILY = "START_DAILY";
+        static constexpr const char* COMPLETE_DAILY = "COMPLETE_DAILY";
         static constexpr const char* TUTO_START = "TUTO_START";
         static constexpr const char* TUTO_COMPLETE = "TUTO_COMPLETE";
         static constexpr const char* TUTO_STEP = "TUTO_STEP";
@@ -73,6 +75,7 @@ public:
         static constexpr const char* ACTION_NAME = "action_name";
         static constexpr const char* SCREEN_NAME = "screen_name";
         static constexpr const char* LEVEL = "LEVEL";
+        static constexpr const char* DAY = "DAY";
     };
 
     struct ButtonName {
@@ -145,6 +148,9 @@ public:
 
     static void TrackStartLevel(const std::string& levelName);
     static void TrackCompleteLevel(const std::string& levelName);
+    // The daily stage of a day ("2027-01-04"), under names of its own: it is no level.
+    static void TrackStartDaily(const std::string& day);
+    static void TrackCompleteDaily(const std::string& day);
     static void TrackTapButton(const std::string& btName);
     static void TrackOpenScreen(const std::string& scrName);
     static void TrackGameOverDetail(int score, int durationInSeconds, int coin, bool isBreakBestScore);

@@ -68,6 +68,11 @@ const std::vector<Option>& options() {
              if (v.empty()) throw std::invalid_argument("--renderer needs a name");
              cl.renderer = v;
          }},
+        {"--today", "YYYY-MM-DD", "the day of the daily stage, instead of the device's local date", false,
+         [](CommandLine& cl, const std::string& v) {
+             cl.today = Stages::CalendarDay::Parse(v);
+             if (!cl.today) throw std::invalid_argument("--today needs a date YYYY-MM-DD, not \"" + v + "\"");
+         }},
         {"--script", "FILE",
          "drive the program as a person would, one command a line (window pixels from the top-left):", false,
          [](CommandLine& cl, const std::string& v) { cl.script = v; }},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/stagemaker/CalendarDay.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,7 +19,8 @@ struct CommandLine {
     std::optional<unsigned> seed;
     int windowWidth = 0, windowHeight = 0; // 0: the default size
     std::filesystem::path script;
-    std::string renderer; // empty: the "Renderer" setting
+    std::string renderer;                     // empty: the "Renderer" setting
+    std::optional<Stages::CalendarDay> today; // none: the device's local date
 
     // Throws std::invalid_argument naming what is wrong.
     static CommandLine parse(const std::vector<std::string>& args);

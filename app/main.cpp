@@ -5,6 +5,7 @@
 #include "app/NotificationList.h"
 #include "app/ResourceFolder.h"
 #include "app/UserFolder.h"
+#include "core/DailyPlay.h"
 
 #include "ads/AdsService.h"
 #include "ads/applovin/ApplovinAdsService.h"
@@ -162,6 +163,7 @@ int play(const CommandLine& cl, Engine::SdlRunner::Clock::time_point start) {
     // Writes an earlier game was killed inside left their temporaries; no one else writes here.
     if (lock.held()) Engine::AtomicFile::removeTemporaries(Engine::DataFolder::path());
     if (cl.seed) Framework::XRandom::Seed(*cl.seed);
+    Core::DailyPlay::SetToday(cl.today);
     Engine::Preferences::instance().open(Engine::DataFolder::path() / kStoreFile);
     Progress::KeySettings::CheckStore();
     // The sounds are made on a thread of their own, each when first wanted.

@@ -2,10 +2,13 @@
 
 #include "analytics/TrackingManager.h"
 #include "core/ColorUtil.h"
+#include "core/DailyPlay.h"
 #include "core/GameCamera.h"
 #include "core/InputController.h"
 #include "core/PanelTemplate.h"
 #include "core/model/StageLoadError.h"
+#include "core/stagemaker/DailyStage.h"
+#include "core/stagemaker/Stage.h"
 #include "engine/App.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
@@ -19,6 +22,7 @@
 #include "engine/ui/UiEvents.h"
 #include "framework/DialogManager.h"
 #include "framework/Dialogs.h"
+#include "progress/DailyProgress.h"
 #include "progress/PreferenceHelper.h"
 #include "progress/ProfileService.h"
 #include "progress/StageModeExtension.h"
@@ -89,6 +93,7 @@ void GameController::onDestroy() {
 }
 
 std::string GameController::LevelName() const {
+    if (_daily) return "Daily_" + _daily->Text();
     return Progress::StageModeExtension::GetName(_stageCreator.StageMode()) + "_" +
            std::to_string(_stageCreator.Level()) + "_" + std::to_string(_stageCreator.StageNumber());
 }
@@ -116,9 +121,6 @@ void GameController::startGame() {
     _revealRoutines.clear();
     hideHand();
 
-    const Progress::StageMode mode = PreferenceHelper::LastPlayMode();
-    const int level = PreferenceHelper::LastLevel();
-    const int stageNumber = PreferenceHelper::LastStageNumber();
     if (auto* service = profile()) service->IncreaseStartGameCount();
     _panelColor = ColorUtil::GetRandomColor();
     _historyPanel = {};
@@ -128,12 +130,7 @@ void GameController::startGame() {
     setStateBehindPause(State::Ready);
 
     _stageCreator.Clear();
-    _stageCreator.SetStageMode(mode)
-        .SetStageLevel(level)
-        .SetStageNumber(stageNumber)
-        .SetParent(_objParent.get())
-        .SetTemplate(_panelTemplate)
-        .Create();
+    createStage();
     _countPanel = _stageCreator.CountPanel();
     Panel* startPanel = _stageCreator.StartPanel();
     startPanel->SetStartPanel(_historyPanel);
@@ -142,13 +139,35 @@ void GameController::startGame() {
     _hintPrevPanel = startPanel;
 
     playSE(IPuzzleHost::Sound::OpenStage);
-    Analytics::TrackingManager::TrackStartLevel(LevelName());
+    if (_daily)
+        Analytics::TrackingManager::TrackStartDaily(_daily->Text());
+    else
+        Analytics::TrackingManager::TrackStartLevel(LevelName());
+}
+
+void GameController::createStage() {
+    _stageCreator.SetParent(_objParent.get()).SetTemplate(_panelTemplate);
+    _daily = DailyPlay::Selected() ? std::optional(DailyPlay::Today()) : std::nullopt;
+    if (!_daily) {
+        _stageCreator.SetStageMode(PreferenceHelper::LastPlayMode())
+            .SetStageLevel(PreferenceHelper::LastLevel())
+            .SetStageNumber(PreferenceHelper::LastStageNumber())
+            .Create();
+        return;
+    }
+    // Made here, on the frame thread: a few milliseconds (bench_stagemaker).
+    try {
+        _stageCreator.Create(Stages::DailyStage::Make(*_daily).Made.ToModel());
+    } catch (const std::runtime_error& e) {
+        throw StageLoadError(LevelName(), e.what());
+    }
 }
 
 void GameController::CallbackFinishStartAnimation() {
     // A hint tapped while the cells appeared starts play when it ends, not halfway through.
     if (stateBehindPause() != State::Hint) setStateBehindPause(State::Play);
-    if (!isPlayTutorial()) _revealRoutines.push_back(StartRoutine(tutorialRoutine()));
+    // The tutorial hand teaches on the first stages, not on a daily stage.
+    if (!isPlayTutorial() && !_daily) _revealRoutines.push_back(StartRoutine(tutorialRoutine()));
 }
 
 void GameController::handleTouch(Engine::Vec3 position) {
@@ -223,13 +242,14 @@ void GameController::touchEnd(Engine::Vec3 /*position*/) {
 void GameController::gameComplete() {
     _state = State::Complete;
     _stageComplete = true;
-    if (!isPlayTutorial() && _stageCreator.StageNumber() > 2) profile()->PassTutorial();
+    if (!_daily && !isPlayTutorial() && _stageCreator.StageNumber() > 2) profile()->PassTutorial();
     playSE(IPuzzleHost::Sound::LineComplete);
-    Analytics::TrackingManager::TrackCompleteLevel(LevelName());
+    if (_daily)
+        Analytics::TrackingManager::TrackCompleteDaily(_daily->Text());
+    else
+        Analytics::TrackingManager::TrackCompleteLevel(LevelName());
     // Recorded before the shrink plays: a quit during it must not lose the stage.
-    Progress::StageModeExtension::UpdateCompleteStates(_stageCreator.StageMode(), _stageCreator.Level(),
-                                                       _stageCreator.StageNumber());
-    if (auto* service = profile()) service->SetCompleteStages(PreferenceHelper::StageCompleteCountOfAll());
+    recordCompletion();
     for (Panel* panel : livePanels())
         panel->CompletePanel();
 }
@@ -238,10 +258,26 @@ void GameController::CallbackFinishCompleteAnimation() {
     showLevelComplete();
 }
 
+void GameController::recordCompletion() {
+    // A daily stage keeps its own record: it unlocks no stage and releases no mode.
+    if (_daily) {
+        Progress::DailyProgress::Complete(_daily->Number());
+        return;
+    }
+    Progress::StageModeExtension::UpdateCompleteStates(_stageCreator.StageMode(), _stageCreator.Level(),
+                                                       _stageCreator.StageNumber());
+    if (auto* service = profile()) service->SetCompleteStages(PreferenceHelper::StageCompleteCountOfAll());
+}
+
 void GameController::showLevelComplete() {
     auto* dialogs = Framework::DialogManager::GetInstance();
     if (!dialogs) {
         Engine::Log::error("GameController: no dialog manager to show the level complete dialog");
+        return;
+    }
+    if (_daily) {
+        dialogs->Show(C::Dialogs::LevelCompleted, _host ? _host->DailyCompleteData(_daily->Text())
+                                                        : std::make_shared<Framework::DialogData>());
         return;
     }
     dialogs->Show(C::Dialogs::LevelCompleted,
@@ -366,7 +402,8 @@ void GameController::addStateReporter() {
         const Engine::Camera* camera = Engine::Camera::main();
         if (!controller || !camera) return;
         state["game"] = {{"state", stateName(controller->_state)},
-                         {"level", controller->_stageCreator.StageMode() == Progress::StageMode::None
+                         {"level", controller->_stageCreator.StageMode() == Progress::StageMode::None &&
+                                           !controller->_daily
                                        ? ""
                                        : controller->LevelName()},
                          {"line", controller->_historyPanel.size()},

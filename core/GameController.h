@@ -3,6 +3,7 @@
 #include "core/IPuzzleHost.h"
 #include "core/Panel.h"
 #include "core/StageCreator.h"
+#include "core/stagemaker/CalendarDay.h"
 #include "engine/Color.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
@@ -64,8 +65,10 @@ public:
     State CurrentState() const { return _state; }
     const Panel::History& HistoryPanel() const { return _historyPanel; }
     const StageCreator& Creator() const { return _stageCreator; }
-    // "Beginner_2_17" for the stage being played.
+    // "Beginner_2_17" for the stage being played; "Daily_2027-01-04" for a daily stage.
     std::string LevelName() const;
+    // The day whose daily stage is being played; none for a stage of the 2000.
+    const std::optional<Stages::CalendarDay>& Daily() const { return _daily; }
 
     // Reveals the next cells of the stored solution (the caller has spent the hint).
     void ShowHint();
@@ -76,8 +79,9 @@ public:
     void CallbackFinishStartAnimation();
     void CallbackFinishCompleteAnimation();
 
-    // Builds the stage at the stored address. Throws StageLoadError when its file is missing or
-    // cannot be played; the grid is then empty and no touch is processed.
+    // Builds the stage at the stored address, or today's daily stage when DailyPlay has it
+    // selected. Throws StageLoadError when its file is missing or cannot be played; the grid is
+    // then empty and no touch is processed.
     void startGame();
     // Why the last stage start failed, if it did. The controller starts stages itself (when it
     // starts, and after GoNextLevel); the game screen reads this, or listens to
@@ -103,6 +107,8 @@ protected:
 
 private:
     void startStageOrReport();
+    // Places the cells of the stored address's stage, or of the daily stage.
+    void createStage();
     // A cell reached by finger or key (none: the finger stays where it was): its rule, sound
     // and the completion check.
     void reachPanel(Panel* panel);
@@ -110,6 +116,8 @@ private:
     bool fingerCouldReach(const Panel& panel) const;
     void reachPanelByKey(Panel* panel);
     void gameComplete();
+    // The progress rules and the profile hear of the finished stage (a daily one keeps its own record).
+    void recordCompletion();
     void showLevelComplete();
     void hideHand();
     bool isPlayTutorial() const;
@@ -145,6 +153,7 @@ private:
     std::shared_ptr<Engine::Sequence> _handTutorialTweener;
     Engine::Color _panelColor;
     int _countPanel = 0;
+    std::optional<Stages::CalendarDay> _daily;
 
     std::optional<std::string> _stageLoadFailure;
     // Hint and tutorial reveals of the current stage; a new stage stops them.

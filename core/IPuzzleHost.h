@@ -3,6 +3,7 @@
 #include "progress/StageMode.h"
 
 #include <memory>
+#include <string>
 
 namespace Framework {
 struct DialogData;
@@ -23,6 +24,8 @@ public:
     virtual void PlaySEDrawLine(int panelCount) = 0;
     virtual std::shared_ptr<Framework::DialogData> LevelCompleteData(Progress::StageMode mode, int level,
                                                                      int stageNumber) = 0;
+    // The same for the daily stage of a day ("2027-01-04").
+    virtual std::shared_ptr<Framework::DialogData> DailyCompleteData(const std::string& day) = 0;
 };
 
 } // namespace Core

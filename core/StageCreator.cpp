@@ -57,7 +57,11 @@ StageCreator::Rows StageCreator::readStageData() const {
 
 void StageCreator::Create() {
     if (!_panelTemplate) throw std::logic_error("StageCreator: no cell template set");
-    const Stage stage = StageFile::Playable(readStageData(), ResourceName());
+    Create(StageFile::Playable(readStageData(), ResourceName()));
+}
+
+void StageCreator::Create(const Stage& stage) {
+    if (!_panelTemplate) throw std::logic_error("StageCreator: no cell template set");
     _matrixPanel = {static_cast<float>(stage.Width()), static_cast<float>(stage.Height())};
     _countPanel = 0;
     for (const Stage::Cell& place : stage.Cells()) {

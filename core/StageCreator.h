@@ -35,6 +35,8 @@ public:
     // Reads the stage file and places its cells. Throws StageLoadError, before placing anything,
     // when the file is missing or cannot be played.
     void Create();
+    // Places the cells of a stage that is no file (the daily stage); the address stays empty.
+    void Create(const Stage& stage);
     // Gives every cell of the last Create back to its pool and forgets the address.
     void Clear();
 

@@ -37,6 +37,12 @@ struct PlayerPref {
     static constexpr const char* KeyStageCompleteCountMaster = "KeyStageCompleteCountMaster";
     static constexpr const char* KeyStageCompleteCountSummaryMaster = "KeyStageCompleteCountSummaryMaster";
     static constexpr const char* KeyReleasedMaster = "KeyReleasedMaster";
+
+    // The daily stage: the day last completed (days since 1970-01-01), the days in a row up to
+    // it, and the longest such run.
+    static constexpr const char* KeyDailyLastCompleted = "KeyDailyLastCompleted";
+    static constexpr const char* KeyDailyStreak = "KeyDailyStreak";
+    static constexpr const char* KeyDailyBestStreak = "KeyDailyBestStreak";
 };
 
 } // namespace C

@@ -3,6 +3,7 @@
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "progress/DailyProgress.h"
 #include "progress/FilePaths.h"
 #include "progress/GameConfig.h"
 #include "progress/LocalPersistentService.h"
@@ -66,6 +67,9 @@ Engine::Json::Ordered StateReport::preferences() {
         {"HintCount", PreferenceHelper::HintCount()},
         {"CurrentTheme", PreferenceHelper::CurrentTheme()},
         {"StageCompleteCountOfAll", PreferenceHelper::StageCompleteCountOfAll()},
+        {"DailyLastCompleted", DailyProgress::LastCompleted()},
+        {"DailyStreak", DailyProgress::CurrentStreak(DailyProgress::LastCompleted())},
+        {"DailyBestStreak", DailyProgress::BestStreak()},
     };
 }
 

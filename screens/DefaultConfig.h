@@ -12,6 +12,8 @@ struct DefaultConfig {
     static constexpr const char* GAME_NAME = Framework::C::GameName;
     // Seconds between showing the loading indicator and showing an interstitial.
     static constexpr float LoadingTimeInSeconds = 1.5f;
+    // The daily stage's name on the game screen and the level complete dialog, above its date.
+    static constexpr const char* DailyCaption = "Daily";
 };
 
 } // namespace C

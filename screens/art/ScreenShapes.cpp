@@ -188,6 +188,17 @@ const std::map<std::string, ShapeLibrary::Builder>& shapes() {
                  return Sdf::unite(Sdf::subtract(body, keyhole), shackle);
              });
          }},
+        {"calendar",
+         [](const ShapeBox& b) {
+             return b.unitShape([](Vec2 q) {
+                 const float page = Sdf::box(q, {0, -0.04f}, {0.3f, 0.28f}, 0.06f);
+                 const float window = Sdf::box(q, {0, -0.1f}, {0.22f, 0.16f}, 0.02f);
+                 const float day = Sdf::box(q, {0.09f, -0.15f}, {0.06f, 0.06f}, 0.015f);
+                 const float rings = Sdf::unite(Sdf::capsule(q, {-0.14f, 0.2f}, {-0.14f, 0.32f}, 0.045f),
+                                                Sdf::capsule(q, {0.14f, 0.2f}, {0.14f, 0.32f}, 0.045f));
+                 return Sdf::unite(Sdf::unite(Sdf::subtract(page, window), day), rings);
+             });
+         }},
         {"tick",
          [](const ShapeBox& b) {
              return b.unitShape([](Vec2 q) {

@@ -1,5 +1,6 @@
 #include "screens/game/Game.h"
 
+#include "core/DailyPlay.h"
 #include "core/GameController.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
@@ -91,6 +92,8 @@ void Game::deinitialize() {
     if (auto* themes = ThemeController::Instance()) themes->OnChangeTheme.remove(_themeSubscription);
     if (auto* game = Core::GameController::Instance())
         game->OnStageLoadFailed.remove(_stageErrorSubscription);
+    // Whoever opens the game screen next plays the stored stage unless it asks for the daily one.
+    Core::DailyPlay::Select(false);
 }
 
 void Game::focus(bool isFocus) {
@@ -106,6 +109,11 @@ void Game::updateData() {
     if (_hintCount != PreferenceHelper::HintCount()) {
         _hintCount = PreferenceHelper::HintCount();
         pop(*HintCount, 1.2f, 0.3f, std::to_string(_hintCount));
+    }
+    if (auto* game = Core::GameController::Instance(); game && game->Daily()) {
+        StageModeName->SetValue(C::DefaultConfig::DailyCaption);
+        LevelName->SetValue(game->Daily()->Text());
+        return;
     }
     if (_stageNumberCount != PreferenceHelper::LastStageNumber()) {
         _stageNumberCount = PreferenceHelper::LastStageNumber();

@@ -34,4 +34,10 @@ std::shared_ptr<Framework::DialogData> GamePuzzleHost::LevelCompleteData(Progres
     return std::make_shared<Screens::LevelCompleteData>(mode, level, stageNumber);
 }
 
+std::shared_ptr<Framework::DialogData> GamePuzzleHost::DailyCompleteData(const std::string& day) {
+    auto data = std::make_shared<Screens::LevelCompleteData>();
+    data->Daily = day;
+    return data;
+}
+
 } // namespace Screens

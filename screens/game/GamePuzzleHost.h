@@ -12,6 +12,7 @@ public:
     void PlaySEDrawLine(int panelCount) override;
     std::shared_ptr<Framework::DialogData> LevelCompleteData(Progress::StageMode mode, int level,
                                                              int stageNumber) override;
+    std::shared_ptr<Framework::DialogData> DailyCompleteData(const std::string& day) override;
 };
 
 } // namespace Screens

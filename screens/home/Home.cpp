@@ -1,5 +1,6 @@
 #include "screens/home/Home.h"
 
+#include "core/DailyPlay.h"
 #include "engine/App.h"
 #include "engine/Ease.h"
 #include "engine/Node.h"
@@ -13,6 +14,7 @@
 #include "framework/Dialogs.h"
 #include "framework/SceneManager.h"
 #include "framework/Scenes.h"
+#include "progress/DailyProgress.h"
 #include "progress/PreferenceHelper.h"
 #include "progress/StageModeExtension.h"
 #include "screens/DefaultConfig.h"
@@ -40,6 +42,7 @@ void Home::initialize() {
     SoundToggle->SetIsOn(PreferenceHelper::EnableSound());
     SoundToggle->OnChange.add([](bool isOn) { PreferenceHelper::SetEnableSound(isOn); });
     updateTheme();
+    updateDaily();
     shift(_title->node(), TitleLift);
     for (Engine::Node* button : _bottomButtons)
         shift(*button, -ButtonDrop);
@@ -47,6 +50,7 @@ void Home::initialize() {
 
 void Home::didLoad() {
     PlayBt->OnClicked.add([this](XButton&) { playGame(); });
+    DailyBt->OnClicked.add([this](XButton&) { playDaily(); });
     LeaderboardBt->OnClicked.add([this](XButton&) { showLeaderboard(); });
     ShopBt->OnClicked.add([this](XButton&) { goToShop(); });
     RateBt->OnClicked.add([this](XButton&) { rate(); });
@@ -87,6 +91,18 @@ void Home::playGame() {
         PreferenceHelper::LastPlayMode(), PreferenceHelper::LastLevel(), PreferenceHelper::LastStageNumber());
     Framework::SceneManager::GetInstance()->GoToScene(playable ? C::Scenes::Gameplay
                                                                : C::Scenes::LevelSelect);
+}
+
+void Home::playDaily() {
+    Core::DailyPlay::Select(true);
+    Framework::SceneManager::GetInstance()->GoToScene(C::Scenes::Gameplay);
+}
+
+void Home::updateDaily() {
+    const int today = Core::DailyPlay::Today().Number();
+    DailyStreak->text = "Streak " + std::to_string(Progress::DailyProgress::CurrentStreak(today));
+    DailyBest->text = "Best " + std::to_string(Progress::DailyProgress::BestStreak());
+    DailyDone->setActive(Progress::DailyProgress::CompletedOn(today));
 }
 
 void Home::showLeaderboard() {

@@ -19,7 +19,8 @@ class XButton;
 class XToggle;
 
 // The first screen: the title and a row of buttons (play the last stage, leaderboard, shop,
-// rate) with the sound switch. The title drops in and the buttons rise one after another.
+// rate) with the sound switch, and the daily stage's button with its streak. The title drops in and the
+// buttons rise one after another.
 class Home : public Framework::SceneController {
 public:
     // Layout.
@@ -28,6 +29,10 @@ public:
     XButton* ShopBt = nullptr;
     XButton* RateBt = nullptr;
     XToggle* SoundToggle = nullptr;
+    XButton* DailyBt = nullptr;
+    Engine::Ui::Text* DailyStreak = nullptr;
+    Engine::Ui::Text* DailyBest = nullptr;
+    Engine::Node* DailyDone = nullptr;
     Engine::Ui::Image* _bg = nullptr;
     Engine::Ui::Text* _title = nullptr;
     std::vector<Engine::Node*> _bottomButtons;
@@ -50,6 +55,8 @@ private:
     void updateTheme();
     void showAnimations();
     void playGame();
+    void playDaily();
+    void updateDaily();
     void showLeaderboard();
     void goToShop();
     void rate();

@@ -60,6 +60,28 @@ XButton& roundButton(Node& parent, const std::string& name, float x, Engine::Col
     return bt;
 }
 
+// The daily stage's button, left of PLAY: the streak and the best streak under it, a tick on
+// it once today's stage is done (Home fills them in).
+XButton& dailyButton(Node& root, Screens::Home& home) {
+    constexpr float side = 170;
+    XButton& bt = Kit::xbutton(root, "DailyBt", {side, side}, Kit::Green, "calendar", "", 60);
+    Kit::place(rectOf(bt), {0.5f, 0}, {-430, 640});
+    auto& streak = Kit::caption(bt.node(), "DailyStreak", "", Kit::SmallSize, {200, 50}, Kit::Ink);
+    Kit::paint(streak, Role::SubText);
+    Kit::place(rectOf(streak), {0.5f, 0}, {0, -14});
+    rectOf(streak).pivot = {0.5f, 1};
+    auto& best = Kit::caption(streak.node(), "DailyBest", "", Kit::SmallSize, {200, 50}, Kit::Ink);
+    Kit::paint(best, Role::SubText);
+    Kit::place(rectOf(best), {0.5f, 0}, {0, -4});
+    rectOf(best).pivot = {0.5f, 1};
+    auto& done = Kit::icon(bt.node(), "DailyDone", "tick", 64, Kit::Paper);
+    Kit::place(rectOf(done), {1, 1}, {-12, -12});
+    home.DailyStreak = &streak;
+    home.DailyBest = &best;
+    home.DailyDone = &done.node();
+    return bt;
+}
+
 } // namespace
 
 Engine::Ui::Text& HomeTitle(Node& root) {
@@ -99,8 +121,10 @@ Node* Home(Node* parent) {
     rectOf(soundCaption).pivot = {0.5f, 1};
     home->SoundToggle = &sound;
 
-    home->_bottomButtons = {&play.node(), &home->LeaderboardBt->node(), &home->ShopBt->node(),
-                            &home->RateBt->node(), &sound.node()};
+    home->DailyBt = &dailyButton(root, *home);
+
+    home->_bottomButtons = {&play.node(),          &home->DailyBt->node(), &home->LeaderboardBt->node(),
+                            &home->ShopBt->node(), &home->RateBt->node(),  &sound.node()};
     return &root;
 }
 

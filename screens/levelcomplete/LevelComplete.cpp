@@ -46,12 +46,18 @@ void LevelComplete::onCreate(std::shared_ptr<Framework::DialogData> data) {
     _data = std::dynamic_pointer_cast<Data>(data);
     if (!_data) throw std::bad_cast();
     G::AdsService().CheckAndReloadAds();
-    StageModeName->SetValue(Progress::StageModeExtension::GetName(PreferenceHelper::LastPlayMode()));
-    LevelName->SetValue("Level " + std::to_string(PreferenceHelper::LastLevel()) + " - " +
-                        std::to_string(PreferenceHelper::LastStageNumber()));
     _star->setLocalScale({0, 0, 1});
     _adsAction = C::AdsAction::None;
     _nextBt->setActive(false);
+    if (!_data->Daily.empty()) {
+        // The daily stage moves no stored address; continuing goes home.
+        StageModeName->SetValue(C::DefaultConfig::DailyCaption);
+        LevelName->SetValue(_data->Daily);
+        return;
+    }
+    StageModeName->SetValue(Progress::StageModeExtension::GetName(PreferenceHelper::LastPlayMode()));
+    LevelName->SetValue("Level " + std::to_string(PreferenceHelper::LastLevel()) + " - " +
+                        std::to_string(PreferenceHelper::LastStageNumber()));
     LevelCompleteRules::AdvanceStoredAddress(_data->Mode, _data->Level, _data->StageNumber);
 }
 
@@ -129,6 +135,10 @@ void LevelComplete::playNextLevel() {
 }
 
 void LevelComplete::nextLevel() {
+    if (!_data->Daily.empty()) {
+        Framework::SceneManager::GetInstance()->GoToScene(C::Scenes::Home);
+        return;
+    }
     switch (LevelCompleteRules::AfterStage(_data->Mode, _data->Level, _data->StageNumber)) {
     case LevelCompleteRules::Next::NextStage:
         if (auto* game = Core::GameController::Instance()) game->GoNextLevel();

@@ -117,6 +117,8 @@ std::string tour(const Shape& shape, Visit& visit) {
     s += "tap PauseBt\nwait 1\ntap SelectLevelBt\nwait 2\ntap LevelPanel2\nwait 1\ntap StageNumber2\nwait "
          "2.5\n" +
          visit("game-6x8");
+    s += "tap PauseBt\nwait 1\ntap HomeBt\nwait 4.5\ntap TestAdCloseBt\nwait 2.5\ntap DailyBt\nwait 4.5\n" +
+         visit("game-daily");
     return s + "quit\n";
 }
 
@@ -314,6 +316,7 @@ const std::map<std::string, std::string> Expected = {
     {"stage-numbers", "LevelSelect+StageNumberSelect"},
     {"game-2x2", "Game"},
     {"game-6x8", "Game"},
+    {"game-daily", "Game"},
 };
 
 // Settings under which no ad network fills: the player of the preparation run sees no advert

@@ -222,8 +222,8 @@ TEST(Program, HelpListsTheOptionsAndVersionPrintsIt) {
     ProgramRun program("help");
     ASSERT_EQ(program.run("", "--help"), 0) << program.errors();
     for (const char* option : {"--data-dir", "--settings", "--resources", "--video", "--fixed-step", "--seed",
-                               "--window", "--renderer", "--script", "--help", "--version", "state",
-                               "notifications", "screenshot FILE", "key KEY"})
+                               "--window", "--renderer", "--today", "--script", "--help", "--version",
+                               "state", "notifications", "screenshot FILE", "key KEY"})
         EXPECT_NE(program.printed().find(option), std::string::npos) << option;
     ASSERT_EQ(program.run("", "--version"), 0) << program.errors();
     EXPECT_EQ(program.printed().rfind("zorvanta ", 0), 0u) << program.printed();

@@ -44,6 +44,8 @@ TEST_F(ScreensTest, HintWithNoneLeftOpensTheShopAndSpendsNothing) {
 
 TEST_F(ScreensTest, AHintSpendsOneAndThePoppedCountFollows) {
     playStage(StageMode::Beginner, 1, 4);
+    // The tutorial's reveal of this small stage's line is over: the hint is the only reveal.
+    wait(1.5f);
     tap("HintBt");
     EXPECT_EQ(PreferenceHelper::HintCount(), 9);
     EXPECT_EQ(game().CurrentState(), Core::GameController::State::Hint);

@@ -1,4 +1,4 @@
-#include "tools/stages/DifficultyRater.h"
+#include "core/stagemaker/DifficultyRater.h"
 #include "StageFixtures.h"
 
 #include <gtest/gtest.h>

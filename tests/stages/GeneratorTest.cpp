@@ -1,6 +1,6 @@
-#include "tools/stages/CandidateMaker.h"
-#include "tools/stages/DifficultyCurve.h"
-#include "tools/stages/ShapeMaker.h"
+#include "core/stagemaker/CandidateMaker.h"
+#include "core/stagemaker/DifficultyCurve.h"
+#include "core/stagemaker/ShapeMaker.h"
 
 #include <gtest/gtest.h>
 

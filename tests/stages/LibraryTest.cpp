@@ -1,7 +1,8 @@
 #include "StageFixtures.h"
+#include "core/stagemaker/PathSolver.h"
 #include "tests/TestFolder.h"
+#include "tools/stages/LevelClimb.h"
 #include "tools/stages/LibraryChecker.h"
-#include "tools/stages/PathSolver.h"
 #include "tools/stages/StageLibrary.h"
 #include "tools/stages/StageStatistics.h"
 
@@ -75,15 +76,18 @@ TEST(StageFolderLoad, AMissingFolderIsAnError) {
     EXPECT_THROW(StageLibrary::Load("/nonexistent/stages", 1), std::runtime_error);
 }
 
-// Difficulty by ordinal: each level climbs from `base` by `rise`, levels and modes step up.
-std::vector<double> curve(double modeStep, double levelStep, double rise) {
-    std::vector<double> difficulty(StageAddress::Total);
+// Stages by ordinal: each level climbs from `base` by `rise`, levels and modes step up; the
+// search effort follows the rating, the rater is sure of it to within 0.05 (under the least
+// difference a rating tells apart, 0.1).
+std::vector<LevelClimb::Measured> curve(double modeStep, double levelStep, double rise) {
+    std::vector<LevelClimb::Measured> stages(StageAddress::Total);
     for (int ordinal = 0; ordinal < StageAddress::Total; ++ordinal) {
         const StageAddress a = StageAddress::FromOrdinal(ordinal);
-        difficulty[ordinal] =
+        const double difficulty =
             1 + modeStep * a.Mode + levelStep * (a.Level - 1) + rise * (a.Number - 1) / 99.0;
+        stages[ordinal] = {difficulty, 0.05, 10 * difficulty};
     }
-    return difficulty;
+    return stages;
 }
 
 TEST(LibraryChecker, AcceptsARisingCurveAndNamesTheLevelsThatDoNot) {
@@ -91,20 +95,55 @@ TEST(LibraryChecker, AcceptsARisingCurveAndNamesTheLevelsThatDoNot) {
 
     auto flatLevel = curve(1.5, 1, 1);
     for (int n = 1; n <= 100; ++n)
-        flatLevel[StageAddress{1, 3, n}.Ordinal()] = 5;
+        flatLevel[StageAddress{1, 3, n}.Ordinal()].Difficulty = 5;
     EXPECT_EQ(
         LibraryChecker::CheckCurve(flatLevel),
-        std::vector<std::string>{"Expert_3: the last 20 stages (median difficulty 5.0) are not harder than "
-                                 "the first (5.0)"});
+        (std::vector<std::string>{
+            "Expert_3: the rating climbs with rho 0.00, under 0.80",
+            "Expert_3: the last 20 stages (median difficulty 5.0) are not harder than the first (5.0)"}));
 
     const auto sameStart = curve(0, 1, 1); // every mode opens where the one before opened
     const auto faults = LibraryChecker::CheckCurve(sameStart);
-    ASSERT_EQ(faults.size(), 3u);
+    ASSERT_EQ(faults.size(), 4u);
     EXPECT_EQ(faults[0], "Expert_1: opens at median difficulty 1.1, not above Beginner_1's 1.1");
+    EXPECT_EQ(faults[2],
+              "Master_5: the last 20 stages (median difficulty 5.9) are not the hardest of the game (5.9)");
 
     const auto fallingLevels = curve(1.5, -0.5, 1);
     EXPECT_EQ(LibraryChecker::CheckCurve(fallingLevels).front(),
               "Beginner_2: median difficulty 1.0 is not above level 1's 1.5");
+}
+
+TEST(LibraryChecker, HoldsEveryLevelToItsClimbOnBothMeasures) {
+    auto dropped = curve(1.5, 1, 1);
+    // Within the rater's noise of the stages before: no drop; beyond it: a drop.
+    dropped[StageAddress{0, 2, 30}.Ordinal()].Difficulty -= 0.04;
+    dropped[StageAddress{0, 4, 50}.Ordinal()].Difficulty -= 0.5;
+    EXPECT_EQ(
+        LibraryChecker::CheckCurve(dropped),
+        std::vector<std::string>{"Beginner_4_50: 4.4 times the rater's noise easier than the median of the "
+                                 "stages before it (4.4)"});
+
+    auto unsearched = curve(1.5, 1, 1);
+    for (int n = 1; n <= 100; ++n)
+        unsearched[StageAddress{2, 1, n}.Ordinal()].Effort = 100 - n;
+    EXPECT_EQ(
+        LibraryChecker::CheckCurve(unsearched),
+        std::vector<std::string>{"Professional_1: the search effort climbs with rho -1.00, under 0.80"});
+}
+
+TEST(LevelClimb, RanksWithTiesAndFindsTheWorstDrop) {
+    EXPECT_DOUBLE_EQ(LevelClimb::Rho({1, 2, 3, 4}), 1);
+    EXPECT_DOUBLE_EQ(LevelClimb::Rho({4, 3, 2, 1}), -1);
+    EXPECT_DOUBLE_EQ(LevelClimb::Rho({1, 1, 1}), 0);
+    EXPECT_NEAR(LevelClimb::Rho({1, 2, 2, 3}), 0.9487, 1e-4);
+
+    const LevelClimb climb({{1, 0.1, 1}, {2, 0.1, 2}, {3, 0.1, 3}, {1.5, 0.2, 4}, {1.7, 0.5, 5}});
+    ASSERT_EQ(climb.Drops().size(), 2u);
+    EXPECT_EQ(climb.Drops()[0].Number, 4); // 0.5 under the median 2 of 1, 2, 3: 2.5 noise
+    EXPECT_DOUBLE_EQ(climb.Drops()[0].Below, 2.5);
+    EXPECT_EQ(climb.Drops()[1].Number, 5); // 0.05 under the median 1.75: within its noise
+    EXPECT_EQ(climb.DropsBeyondNoise(), 1);
 }
 
 TEST(StageStatistics, MedianAndTable) {

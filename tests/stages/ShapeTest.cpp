@@ -1,5 +1,5 @@
 #include "StageFixtures.h"
-#include "tools/stages/Stage.h"
+#include "core/stagemaker/Stage.h"
 
 #include <gtest/gtest.h>
 

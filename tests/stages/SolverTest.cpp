@@ -1,10 +1,10 @@
 #include "StageFixtures.h"
 #include "core/model/Line.h"
 #include "core/model/StageFile.h"
-#include "tools/stages/CandidateMaker.h"
-#include "tools/stages/LineCheck.h"
-#include "tools/stages/PathSolver.h"
-#include "tools/stages/RandomPath.h"
+#include "core/stagemaker/CandidateMaker.h"
+#include "core/stagemaker/LineCheck.h"
+#include "core/stagemaker/PathSolver.h"
+#include "core/stagemaker/RandomPath.h"
 #include "tools/stages/StageChecker.h"
 
 #include <gtest/gtest.h>

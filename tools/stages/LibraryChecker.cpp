@@ -1,8 +1,9 @@
 #include "tools/stages/LibraryChecker.h"
 
-#include "tools/stages/DifficultyCurve.h"
+#include "core/stagemaker/DifficultyCurve.h"
 #include "tools/stages/StageStatistics.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <unordered_map>
 
@@ -10,16 +11,23 @@ namespace Stages {
 
 namespace {
 
-std::string number(double value) {
+std::string number(double value, const char* format = "%.1f") {
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
+    std::snprintf(text, sizeof text, format, value);
     return text;
 }
 
-std::vector<double> levelDifficulty(const std::vector<double>& difficulty, int mode, int level, int from,
-                                    int to) {
+std::vector<LevelClimb::Measured> levelStages(const std::vector<LevelClimb::Measured>& stages, int mode,
+                                              int level, int from, int to) {
     const int first = StageAddress{mode, level, 1}.Ordinal();
-    return {difficulty.begin() + first + from, difficulty.begin() + first + to};
+    return {stages.begin() + first + from, stages.begin() + first + to};
+}
+
+std::vector<double> difficulties(const std::vector<LevelClimb::Measured>& stages) {
+    std::vector<double> out;
+    for (const auto& stage : stages)
+        out.push_back(stage.Difficulty);
+    return out;
 }
 
 } // namespace
@@ -41,27 +49,53 @@ std::vector<std::string> LibraryChecker::Check(const std::vector<StageFile>& fil
         if (!byOrdinal[ordinal]) faults.push_back(StageAddress::FromOrdinal(ordinal).Name() + ": missing");
     // The curve only means something over a complete, sound set.
     if (!faults.empty()) return faults;
-    std::vector<double> difficulty(StageAddress::Total);
-    for (int ordinal = 0; ordinal < StageAddress::Total; ++ordinal)
-        difficulty[ordinal] = byOrdinal[ordinal]->Score.Difficulty;
-    return CheckCurve(difficulty);
+    std::vector<LevelClimb::Measured> stages(StageAddress::Total);
+    for (int ordinal = 0; ordinal < StageAddress::Total; ++ordinal) {
+        const StageFile& file = *byOrdinal[ordinal];
+        stages[ordinal] = {file.Score.Difficulty, file.Score.Noise, file.Effort};
+    }
+    return CheckCurve(stages);
 }
 
-std::vector<std::string> LibraryChecker::CheckCurve(const std::vector<double>& difficulty) {
+void LibraryChecker::checkClimb(const std::string& level, const std::vector<LevelClimb::Measured>& stages,
+                                std::vector<std::string>& faults) {
+    const LevelClimb climb(stages);
+    if (climb.RaterRho() < LevelClimb::LeastRaterRho)
+        faults.push_back(level + ": the rating climbs with rho " + number(climb.RaterRho(), "%.2f") +
+                         ", under " + number(LevelClimb::LeastRaterRho, "%.2f"));
+    if (climb.EffortRho() < LevelClimb::LeastEffortRho)
+        faults.push_back(level + ": the search effort climbs with rho " + number(climb.EffortRho(), "%.2f") +
+                         ", under " + number(LevelClimb::LeastEffortRho, "%.2f"));
+    for (const LevelClimb::Drop& drop : climb.Drops())
+        if (drop.Below > 1)
+            faults.push_back(level + "_" + std::to_string(drop.Number) + ": " + number(drop.Below) +
+                             " times the rater's noise easier than the median of the stages before it (" +
+                             number(drop.Median) + ")");
+}
+
+std::vector<std::string> LibraryChecker::CheckCurve(const std::vector<LevelClimb::Measured>& stages) {
     std::vector<std::string> faults;
     const int count = StageAddress::StageCount, stretch = DifficultyCurve::Stretch;
     auto median = [&](int mode, int level, int from, int to) {
-        return StageStatistics::Median(levelDifficulty(difficulty, mode, level, from, to));
+        return StageStatistics::Median(difficulties(levelStages(stages, mode, level, from, to)));
     };
+    double hardestClosing = 0;
     for (int mode = 0; mode < StageAddress::ModeCount; ++mode) {
         for (int level = 1; level <= StageAddress::LevelCount; ++level) {
             const std::string name = StageAddress{mode, level, 1}.LevelName();
+            checkClimb(name, levelStages(stages, mode, level, 0, count), faults);
             const double opening = median(mode, level, 0, stretch),
                          closing = median(mode, level, count - stretch, count);
             if (closing <= opening)
                 faults.push_back(name + ": the last " + std::to_string(stretch) +
                                  " stages (median difficulty " + number(closing) +
                                  ") are not harder than the first (" + number(opening) + ")");
+            const bool last = mode == StageAddress::ModeCount - 1 && level == StageAddress::LevelCount;
+            if (last && closing <= hardestClosing)
+                faults.push_back(name + ": the last " + std::to_string(stretch) +
+                                 " stages (median difficulty " + number(closing) +
+                                 ") are not the hardest of the game (" + number(hardestClosing) + ")");
+            hardestClosing = std::max(hardestClosing, closing);
             if (level == 1) continue;
             const double here = median(mode, level, 0, count), before = median(mode, level - 1, 0, count);
             if (here <= before)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/Stage.h"
-#include "tools/stages/Stage.h"
+#include "core/stagemaker/Stage.h"
 
 #include <optional>
 #include <string>

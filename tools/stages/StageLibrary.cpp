@@ -1,6 +1,7 @@
 #include "tools/stages/StageLibrary.h"
 
 #include "tools/stages/Parallel.h"
+#include "tools/stages/SearchEffort.h"
 #include "tools/stages/StageChecker.h"
 
 #include <algorithm>
@@ -44,6 +45,7 @@ std::vector<StageFile> StageLibrary::Load(const std::filesystem::path& folder, i
         file.Faults.insert(file.Faults.end(), checked.Faults.begin(), checked.Faults.end());
         if (!checked.Read) return;
         file.Score = DifficultyRater::Rate(checked.Read->Outline(), checked.Read->Start());
+        file.Effort = SearchEffort::Measure(checked.Read->Outline(), checked.Read->Start());
         file.Read = std::move(checked.Read);
     });
     return files;

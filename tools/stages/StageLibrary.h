@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tools/stages/Candidate.h"
-#include "tools/stages/DifficultyRater.h"
-#include "tools/stages/StageAddress.h"
+#include "core/stagemaker/Candidate.h"
+#include "core/stagemaker/DifficultyRater.h"
+#include "core/stagemaker/StageAddress.h"
 
 #include <filesystem>
 #include <optional>
@@ -18,6 +18,7 @@ struct StageFile {
     std::optional<Stage> Read;           // none when the file has faults
     std::vector<std::string> Faults;
     Rating Score;
+    double Effort = 0; // SearchEffort's measure
 };
 
 // The folder of stage files the game reads: one file per address, named by it, no extension.

@@ -73,7 +73,8 @@ int validate(const Command& command) {
 }
 
 int stats(const Command& command) {
-    std::printf("%s", StageStatistics::Table(StageLibrary::Load(command.folder, command.threads)).c_str());
+    const auto files = StageLibrary::Load(command.folder, command.threads);
+    std::printf("%s\n%s", StageStatistics::Table(files).c_str(), StageStatistics::ClimbTable(files).c_str());
     return 0;
 }
 

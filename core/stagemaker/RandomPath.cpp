@@ -1,4 +1,4 @@
-#include "tools/stages/RandomPath.h"
+#include "core/stagemaker/RandomPath.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/stages/DifficultyRater.h"
-#include "tools/stages/Stage.h"
+#include "core/stagemaker/DifficultyRater.h"
+#include "core/stagemaker/Stage.h"
 
 #include <string>
 

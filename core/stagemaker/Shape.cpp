@@ -1,4 +1,4 @@
-#include "tools/stages/Shape.h"
+#include "core/stagemaker/Shape.h"
 
 #include <bit>
 #include <stdexcept>

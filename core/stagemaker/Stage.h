@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/Stage.h"
-#include "tools/stages/Shape.h"
+#include "core/stagemaker/Shape.h"
 
 #include <string>
 #include <vector>

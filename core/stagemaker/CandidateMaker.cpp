@@ -1,9 +1,9 @@
-#include "tools/stages/CandidateMaker.h"
+#include "core/stagemaker/CandidateMaker.h"
 
-#include "tools/stages/DifficultyCurve.h"
-#include "tools/stages/PathSolver.h"
-#include "tools/stages/RandomPath.h"
-#include "tools/stages/ShapeMaker.h"
+#include "core/stagemaker/DifficultyCurve.h"
+#include "core/stagemaker/PathSolver.h"
+#include "core/stagemaker/RandomPath.h"
+#include "core/stagemaker/ShapeMaker.h"
 
 #include <algorithm>
 #include <bit>
@@ -15,7 +15,7 @@ namespace Stages {
 namespace {
 
 constexpr int ShapeAttemptsPerShape = 10;
-constexpr int FewestShapes = 4, MostShapes = 16, HoledFullGridShapes = 40;
+constexpr int FewestShapes = 8, MostShapes = 32, HoledFullGridShapes = 60;
 constexpr int StartsPerShape = 6;
 constexpr long SearchBudget = 20000;
 
@@ -35,14 +35,21 @@ std::pair<int, int> pickRectangle(double cells, Rng& rng) {
 } // namespace
 
 std::vector<Candidate> CandidateMaker::Make(const StageAddress& address, Rng& rng) {
+    return make(DifficultyCurve::Cells(address), shapesFor(address),
+                DifficultyCurve::WantsHoledFullGrid(address), rng);
+}
+
+std::vector<Candidate> CandidateMaker::Make(double cells, int shapes, Rng& rng) {
+    return make(cells, shapes, false, rng);
+}
+
+std::vector<Candidate> CandidateMaker::make(double cells, int wanted, bool holedFullGrid, Rng& rng) {
     std::vector<Candidate> out;
     ShapeMaker maker(rng);
-    const bool holedFullGrid = DifficultyCurve::WantsHoledFullGrid(address);
-    const int wanted = shapesFor(address);
     int shapes = 0;
     for (int attempt = 0; attempt < ShapeAttemptsPerShape * wanted && shapes < wanted; ++attempt) {
-        const auto [columns, rows] = holedFullGrid ? std::pair{Shape::MaxColumns, Shape::MaxRows}
-                                                   : pickRectangle(DifficultyCurve::Cells(address), rng);
+        const auto [columns, rows] =
+            holedFullGrid ? std::pair{Shape::MaxColumns, Shape::MaxRows} : pickRectangle(cells, rng);
         const auto shape = holedFullGrid ? maker.MakeHoled(columns, rows) : maker.Make(columns, rows);
         if (!shape) continue;
         auto line = AnyLine(*shape);

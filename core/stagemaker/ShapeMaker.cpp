@@ -1,4 +1,4 @@
-#include "tools/stages/ShapeMaker.h"
+#include "core/stagemaker/ShapeMaker.h"
 
 #include <algorithm>
 #include <bit>

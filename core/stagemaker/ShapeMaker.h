@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/stages/Rng.h"
-#include "tools/stages/Shape.h"
+#include "core/stagemaker/Rng.h"
+#include "core/stagemaker/Shape.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "tools/stages/Stage.h"
+#include "core/stagemaker/Stage.h"
 
 #include <algorithm>
 #include <cstdio>

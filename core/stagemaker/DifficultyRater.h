@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/stages/Shape.h"
+#include "core/stagemaker/Shape.h"
 
 namespace Stages {
 
@@ -9,6 +9,7 @@ struct Rating {
     double Wasted = 0;     // cells drawn and taken back again
     double Decisions = 0;  // moves where the player had to choose between equally good-looking cells
     double Difficulty = 0; // the two together, plus a little for every cell to look at
+    double Noise = 0;      // the standard error of Difficulty: how much another crowd might differ
 };
 
 // Lets a fixed crowd of simulated players solve a stage from its start cell. A player draws

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tools/stages/Candidate.h"
-#include "tools/stages/Rng.h"
-#include "tools/stages/StageAddress.h"
+#include "core/stagemaker/Candidate.h"
+#include "core/stagemaker/Rng.h"
+#include "core/stagemaker/StageAddress.h"
 
 #include <optional>
 #include <vector>
@@ -14,12 +14,15 @@ namespace Stages {
 class CandidateMaker {
 public:
     static std::vector<Candidate> Make(const StageAddress& address, Rng& rng);
+    // The same for a stage outside the game's addresses: `shapes` outlines near `cells` cells.
+    static std::vector<Candidate> Make(double cells, int shapes, Rng& rng);
     // Some covering line of the shape, from whichever start gives one first.
     static std::optional<std::vector<int>> AnyLine(const Shape& shape);
 
 private:
     // Hard stages are rare among random ones, so later addresses look at more outlines.
     static int shapesFor(const StageAddress& address);
+    static std::vector<Candidate> make(double cells, int shapes, bool holedFullGrid, Rng& rng);
     static void addStarts(const Shape& shape, std::vector<int> line, Rng& rng, std::vector<Candidate>& out);
 };
 

@@ -1,7 +1,7 @@
-#include "tools/stages/PathSolver.h"
+#include "core/stagemaker/PathSolver.h"
 
-#include "tools/stages/LineCheck.h"
-#include "tools/stages/Stage.h"
+#include "core/stagemaker/LineCheck.h"
+#include "core/stagemaker/Stage.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "tools/stages/StageAddress.h"
+#include "core/stagemaker/StageAddress.h"
 
 #include <charconv>
 

@@ -1,11 +1,12 @@
-#include "tools/stages/DifficultyRater.h"
+#include "core/stagemaker/DifficultyRater.h"
 
-#include "tools/stages/LineCheck.h"
-#include "tools/stages/Rng.h"
+#include "core/stagemaker/LineCheck.h"
+#include "core/stagemaker/Rng.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 
 namespace Stages {
 
@@ -91,6 +92,7 @@ Rating DifficultyRater::Rate(const Shape& shape, int start) {
     const Mask free = shape.Cells() & ~(Mask{1} << start);
     const long needed = shape.CellCount() - 1;
     Rating rating;
+    double squares = 0;
     for (int p = 0; p < Players; ++p) {
         long wasted = 0, decisions = 0;
         bool done = false;
@@ -102,8 +104,11 @@ Rating DifficultyRater::Rate(const Shape& shape, int start) {
         }
         rating.Wasted += static_cast<double>(wasted) / Players;
         rating.Decisions += static_cast<double>(decisions) / Players;
+        squares += static_cast<double>(wasted + decisions) * static_cast<double>(wasted + decisions);
     }
     rating.Difficulty = rating.Wasted + rating.Decisions + Reading * shape.CellCount();
+    const double mean = rating.Wasted + rating.Decisions;
+    rating.Noise = std::sqrt(std::max(0.0, squares / Players - mean * mean) / (Players - 1));
     return rating;
 }
 

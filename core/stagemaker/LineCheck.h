@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/stages/Shape.h"
+#include "core/stagemaker/Shape.h"
 
 #include <bit>
 
