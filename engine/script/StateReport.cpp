@@ -92,11 +92,7 @@ public:
         if (const auto* text = dynamic_cast<const Ui::Text*>(entry.graphic); text && !text->text.empty())
             lookAtText(*text, rect, drawn, entry.layer, order);
         else if (drawn && drawn->kind == DrawCommand::Kind::Sprite && !isPanel(*drawn))
-            add(order, drawnBox(*drawn), "icons",
-                {{"name", node.name()},
-                 {"art", drawn->shape},
-                 {"rect", json(drawnBox(*drawn))},
-                 {"layer", entry.layer}});
+            lookAtIcon(node, *drawn, entry.layer, order);
         const auto* control = node.getComponent<Ui::Selectable>();
         if (!control || !_controls.insert(&node).second) return;
         Json::Value item = {{"name", node.name()},
@@ -127,9 +123,26 @@ private:
 
     Rect topLeft(const Rect& r) const { return {r.x, _screen.y - (r.y + r.h), r.w, r.h}; }
 
-    // On the screen and not clipped away (the other pages of a paging view).
+    // On the screen and not clipped away (the other pages of a paging view, a folded panel).
     bool visible(const Ui::UiTree::Entry& entry, const Rect& rect) const {
-        return overlaps(rect, {0, 0, _screen.x, _screen.y}) && (!entry.clipped || overlaps(rect, entry.clip));
+        const bool clippedAway =
+            entry.clipped && (entry.clip.w <= 0 || entry.clip.h <= 0 || !overlaps(rect, entry.clip));
+        return overlaps(rect, {0, 0, _screen.x, _screen.y}) && !clippedAway;
+    }
+
+    void lookAtIcon(const Node& node, const DrawCommand& drawn, int layer, size_t order) {
+        Json::Value item = {
+            {"name", node.name()}, {"art", drawn.shape}, {"rect", json(drawnBox(drawn))}, {"layer", layer}};
+        if (const Node* panel = panelUnder(node)) item["panel"] = panelBox(*panel);
+        add(order, drawnBox(drawn), "icons", std::move(item));
+    }
+
+    // Where a panel is drawn; one turned inside out (a negative size) draws nothing.
+    Json::Value panelBox(const Node& panel) const {
+        const auto& rt = *panel.getComponent<Ui::RectTransform>();
+        Rect box = topLeft(rt.screenRect());
+        if (rt.rect().w < 0 || rt.rect().h < 0) box.w = box.h = 0;
+        return json(box);
     }
 
     // A text with its layout rectangle and, where the backend lays text out, the box its lines
@@ -138,8 +151,7 @@ private:
                     int layer, size_t order) {
         Json::Value item = {
             {"name", text.node().name()}, {"text", text.text}, {"rect", json(rect)}, {"layer", layer}};
-        if (const Node* panel = panelUnder(text.node()))
-            item["panel"] = json(topLeft(panel->getComponent<Ui::RectTransform>()->screenRect()));
+        if (const Node* panel = panelUnder(text.node())) item["panel"] = panelBox(*panel);
         Rect area = rect;
         if (drawn)
             if (const std::optional<TextExtent> extent = _app.backend().measureText(*drawn)) {

@@ -85,35 +85,61 @@ public:
         return "state " + (_folder / (name + ".json")).string() + "\nscreenshot " +
                (_folder / (name + ".png")).string() + "\n";
     }
+    // Records the state of each of the next `count` frames as NAME-K.json.
+    std::string frames(const std::string& name, int count) {
+        std::string script;
+        for (int k = 1; k <= count; ++k) {
+            _frames.push_back(name + "-" + std::to_string(k));
+            script += "frames 1\nstate " + (_folder / (_frames.back() + ".json")).string() + "\n";
+        }
+        return script;
+    }
     const std::vector<std::string>& names() const { return _names; }
+    const std::vector<std::string>& frameNames() const { return _frames; }
 
 private:
     std::filesystem::path _folder;
     std::vector<std::string> _names;
+    std::vector<std::string> _frames;
 };
 
-// Every screen and dialog, and the dialogs' opening animations half-way.
+// A dialog opens or closes in half a second: fifteen frames, and two more for its last step.
+constexpr int DialogFrames = 17;
+
+// Every screen and dialog, and the dialogs' opening animations half-way; every frame of each
+// dialog's opening and closing.
 std::string tour(const Shape& shape, Visit& visit) {
-    const std::string opening = "frames 7\n";
+    const auto opening = [&](const std::string& name) {
+        return visit.frames(name + "-opens", 7) + visit(name + "-opening") +
+               visit.frames(name + "-unfolds", DialogFrames - 7);
+    };
+    const auto closing = [&](const std::string& name) {
+        return visit.frames(name + "-closes", DialogFrames);
+    };
     std::string s = "frames 75\n" + visit("home");
     s += "tap LeaderboardBt\nframes 10\n" + visit("leaderboard") + "tap LeaderboardCloseBt\nwait 0.5\n";
-    s += "tap ShopBt\n" + opening + visit("shop-opening") + "wait 1\n" + visit("shop");
+    s += "tap ShopBt\n" + opening("shop") + "wait 0.5\n" + visit("shop");
     // Entering the game after enough played stages shows an interstitial; a free hint plays a
     // rewarded video, and its reward is told by the info dialog.
-    s += "tap CloseBt\nwait 0.8\ntap PlayBt\nwait 4.5\n" + visit("interstitial");
+    s += "tap CloseBt\n" + closing("shop") + "wait 0.2\ntap PlayBt\nwait 4.5\n" + visit("interstitial");
     s += "tap TestAdCloseBt\nwait 1\n" + visit("game-stage-10");
     s += "tap FreehintBt\nwait 1\n" + visit("rewarded-video");
-    s += "wait 4.5\ntap TestAdCloseBt\nwait 1.2\n" + visit("info") + "tap OKButton\nwait 0.8\n";
-    s += "tap PauseBt\n" + opening + visit("pause-opening") + "wait 1\n" + visit("pause");
-    s += "tap ResumeBt\nwait 0.8\n" + solve("Beginner_1_10") + "wait 2\n" + visit("yesno-opening");
+    s += "wait 4.5\ntap TestAdCloseBt\n" + visit.frames("info-opens", 36) + visit("info");
+    s += "tap OKButton\n" + closing("info") + "wait 0.2\n";
+    s += "tap PauseBt\n" + opening("pause") + "wait 0.5\n" + visit("pause");
+    // The stage's end: the cells shrink, the level complete dialog unfolds, and the rating
+    // question over it.
+    s += "tap ResumeBt\n" + closing("pause") + "wait 0.2\n" + solve("Beginner_1_10");
+    s += visit.frames("complete", 60) + visit("yesno-opening");
     s += "wait 1.5\n" + visit("yesno");
-    s += "tap NoButton\nwait 1\n" + visit("level-complete");
+    s += "tap NoButton\n" + closing("yesno") + "wait 0.4\n" + visit("level-complete");
     s += "tap ShareBt\nframes 10\n" + visit("link-copied");
-    s += "tap ContinueBt\nwait 2\ntap PauseBt\nwait 1\ntap SelectLevelBt\nwait 2\n" + visit("level-select");
+    s += "tap ContinueBt\n" + closing("level-complete");
+    s += "wait 1.5\ntap PauseBt\nwait 1\ntap SelectLevelBt\nwait 2\n" + visit("level-select");
     s += swipe(shape, true) + visit("level-select-locked");
-    s += swipe(shape, false) + "tap LevelPanel1\n" + opening + visit("stage-numbers-opening");
-    s += "wait 1\n" + visit("stage-numbers");
-    s += "tap StageNumber1\nwait 2.5\n" + visit("game-2x2");
+    s += swipe(shape, false) + "tap LevelPanel1\n" + opening("stage-numbers");
+    s += "wait 0.5\n" + visit("stage-numbers");
+    s += "tap StageNumber1\n" + closing("stage-numbers") + "wait 2\n" + visit("game-2x2");
     s += "tap PauseBt\nwait 1\ntap SelectLevelBt\nwait 2\ntap LevelPanel2\nwait 1\ntap StageNumber2\nwait "
          "2.5\n" +
          visit("game-6x8");
@@ -275,6 +301,22 @@ std::vector<std::string> faults(const json& state, bool settled) {
     return found;
 }
 
+// While a dialog's panel changes size, nothing drawn on it shows beyond it.
+std::vector<std::string> outsideThePanel(const json& state) {
+    std::vector<std::string> found;
+    for (const char* list : {"icons", "texts"})
+        for (const json& item : state[list]) {
+            if (!item.contains("panel") || item["layer"].get<int>() < 10) continue;
+            const Box drawn(item.value("ink", item["rect"])), panel(item["panel"]);
+            if (drawn.empty()) continue;
+            if (drawn.x0 < panel.x0 - 1 || drawn.y0 < panel.y0 - 1 || drawn.x1 > panel.x1 + 1 ||
+                drawn.y1 > panel.y1 + 1)
+                found.push_back(describe(item) + " at " + item.value("ink", item["rect"]).dump() +
+                                " is drawn outside its panel " + item["panel"].dump());
+        }
+    return found;
+}
+
 json read(const std::filesystem::path& file) {
     std::ifstream in(file);
     return Engine::Json::Parse(in);
@@ -375,6 +417,9 @@ TEST(Layout, EveryScreenAndDialogIsCleanOnEveryWindowShape) {
             for (const std::string& fault : faults(state, settled))
                 ADD_FAILURE() << run.shape.name << " " << name << ": " << fault;
         }
+        for (const std::string& name : run.visit->frameNames())
+            for (const std::string& fault : outsideThePanel(read(run.folder / (name + ".json"))))
+                ADD_FAILURE() << run.shape.name << " " << name << ": " << fault;
     }
 }
 
