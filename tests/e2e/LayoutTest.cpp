@@ -4,6 +4,7 @@
 // screenshots and state files stay in the build folder (layout/<shape>/) for a person to look at.
 
 #include "ProgramRun.h"
+#include "engine/art/PngFile.h"
 
 #include <gtest/gtest.h>
 
@@ -317,6 +318,37 @@ std::vector<std::string> outsideThePanel(const json& state) {
     return found;
 }
 
+// Over a dialog's veil, the screen below is dimmed whole: no part of its HUD (outside the
+// dialog's panel and the banner, which is the network's own and above everything) keeps a
+// pixel brighter than half of white.
+std::vector<std::string> brightBelowTheVeil(const json& state, const Engine::PixelImage& shot) {
+    std::vector<Box> above; // what the dialogs and the banner draw over the screen, and their edges
+    for (const json& text : state["texts"])
+        if (text["layer"].get<int>() >= 10 && text.contains("panel")) above.emplace_back(text["panel"]);
+    for (const json& button : state["buttons"])
+        if (button["name"] == "TestBannerBt") above.emplace_back(button["rect"]);
+    std::vector<std::string> found;
+    for (const char* list : {"buttons", "texts", "icons"})
+        for (const json& item : state[list]) {
+            const Box box(item.value("ink", item["rect"]));
+            const auto under = [&](Box b) {
+                b.x0 -= 1, b.y0 -= 1, b.x1 += 1, b.y1 += 1;
+                return b.overlaps(box);
+            };
+            if (item["layer"].get<int>() >= 10 || std::any_of(above.begin(), above.end(), under)) continue;
+            int brightest = 0;
+            for (int y = std::max(0, int(box.y0)); y < std::min(shot.height, int(box.y1)); ++y)
+                for (int x = std::max(0, int(box.x0)); x < std::min(shot.width, int(box.x1)); ++x) {
+                    const uint8_t* p = shot.rgba.data() + (size_t(y) * size_t(shot.width) + size_t(x)) * 4;
+                    brightest = std::max(brightest, (p[0] * 299 + p[1] * 587 + p[2] * 114) / 1000);
+                }
+            if (brightest > 128)
+                found.push_back(describe(item) + " stays bright (" + std::to_string(brightest) +
+                                ") over the veil");
+        }
+    return found;
+}
+
 json read(const std::filesystem::path& file) {
     std::ifstream in(file);
     return Engine::Json::Parse(in);
@@ -416,6 +448,10 @@ TEST(Layout, EveryScreenAndDialogIsCleanOnEveryWindowShape) {
             const bool settled = name.find("-opening") == std::string::npos;
             for (const std::string& fault : faults(state, settled))
                 ADD_FAILURE() << run.shape.name << " " << name << ": " << fault;
+            if (settled && !state["dialogs"].empty())
+                for (const std::string& fault :
+                     brightBelowTheVeil(state, Engine::PngFile::read(run.folder / (name + ".png"))))
+                    ADD_FAILURE() << run.shape.name << " " << name << ": " << fault;
         }
         for (const std::string& name : run.visit->frameNames())
             for (const std::string& fault : outsideThePanel(read(run.folder / (name + ".json"))))
