@@ -12,10 +12,9 @@ namespace Core {
 
 namespace {
 // Drawing order inside a cell: face, then fill and bridge, hint marks, and the line on top.
-enum Layer { Face = 0, Fill = 1, Hint = 2, Route = 3 };
+enum Layer { Face = 0, Fill = 1, Hint = 2, Route = PanelTemplate::RouteLayer };
 
 constexpr Engine::Color FaceColor{0.55f, 0.58f, 0.66f, 0.35f};
-constexpr Engine::Color RouteColor{1, 1, 1, 0.92f};
 // The fill leaves a gap between cells; the bridge, as wide as the line and longer than the gap,
 // joins two fills of the line across it.
 constexpr float FillSize = 0.9f;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/art/PuzzleShapes.h"
+#include "engine/Color.h"
+
 #include <memory>
 
 namespace Engine {
@@ -18,6 +21,11 @@ class PanelTemplate {
 public:
     static constexpr const char* Path = "Prefabs/Panel";
     static constexpr const char* Tag = "Panel";
+    // How the line is drawn: its colour, its width in world units (one unit a cell) and the
+    // drawing order above every other part of a cell.
+    static constexpr Engine::Color RouteColor{1, 1, 1, 0.92f};
+    static constexpr float RouteWidth = PuzzleShapes::RouteWidth;
+    static constexpr int RouteLayer = 3;
 
     // Registers the builder under Path (again is harmless).
     static void Register();
