@@ -12,6 +12,7 @@
 #include <cmath>
 #include <fstream>
 #include <future>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -107,6 +108,9 @@ private:
 // A dialog opens or closes in half a second: fifteen frames, and two more for its last step.
 constexpr int DialogFrames = 17;
 
+// How far the tour draws the line of the 6 × 8 stage, turns and all.
+constexpr int LineCells = 10;
+
 // Every screen and dialog, and the dialogs' opening animations half-way; every frame of each
 // dialog's opening and closing.
 std::string tour(const Shape& shape, Visit& visit) {
@@ -144,7 +148,10 @@ std::string tour(const Shape& shape, Visit& visit) {
     s += "tap PauseBt\nwait 1\ntap SelectLevelBt\nwait 2\ntap LevelPanel2\nwait 1\ntap StageNumber2\nwait "
          "2.5\n" +
          visit("game-6x8");
-    return s + "quit\n";
+    s += "down cell:1\n";
+    for (int i = 2; i <= LineCells; ++i)
+        s += "move cell:" + std::to_string(i) + "\n";
+    return s + "frames 2\n" + visit("game-line") + "up cell:" + std::to_string(LineCells) + "\nquit\n";
 }
 
 // The first few words of a line of a text: captions, counts and numbers, which must not wrap.
@@ -349,6 +356,40 @@ std::vector<std::string> brightBelowTheVeil(const json& state, const Engine::Pix
     return found;
 }
 
+// The line reads as one stroke: every pixel on the way from a cell's centre to the next one's is
+// the colour of the line at the start cell's centre.
+std::vector<std::string> breaksInTheLine(const json& state, const Engine::PixelImage& shot) {
+    std::map<int, Box> cells;
+    for (const json& cell : state["cells"])
+        if (cell["drawn"].get<bool>()) cells.emplace(cell["order"].get<int>(), Box(cell["rect"]));
+    if (cells.size() != size_t(LineCells))
+        return {"the line holds " + std::to_string(cells.size()) + " cells"};
+    const auto pixel = [&](int x, int y) {
+        return shot.rgba.data() + (size_t(y) * size_t(shot.width) + size_t(x)) * 4;
+    };
+    const auto centre = [](const Box& b) {
+        return std::pair{int((b.x0 + b.x1) / 2), int((b.y0 + b.y1) / 2)};
+    };
+    const auto [x0, y0] = centre(cells.at(1));
+    const uint8_t* stroke = pixel(x0, y0);
+    std::vector<std::string> found;
+    for (int order = 1; order < LineCells; ++order) {
+        auto [x, y] = centre(cells.at(order));
+        const auto [toX, toY] = centre(cells.at(order + 1));
+        for (;; x += (toX > x) - (toX < x), y += (toY > y) - (toY < y)) {
+            const uint8_t* p = pixel(x, y);
+            if (std::abs(p[0] - stroke[0]) + std::abs(p[1] - stroke[1]) + std::abs(p[2] - stroke[2]) > 12) {
+                found.push_back("the line between cells " + std::to_string(order) + " and " +
+                                std::to_string(order + 1) + " breaks at (" + std::to_string(x) + ", " +
+                                std::to_string(y) + ")");
+                break;
+            }
+            if (x == toX && y == toY) break;
+        }
+    }
+    return found;
+}
+
 json read(const std::filesystem::path& file) {
     std::ifstream in(file);
     return Engine::Json::Parse(in);
@@ -388,6 +429,7 @@ const std::map<std::string, std::string> Expected = {
     {"stage-numbers", "LevelSelect+StageNumberSelect"},
     {"game-2x2", "Game"},
     {"game-6x8", "Game"},
+    {"game-line", "Game"},
 };
 
 // Settings under which no ad network fills: the player of the preparation run sees no advert
@@ -448,6 +490,10 @@ TEST(Layout, EveryScreenAndDialogIsCleanOnEveryWindowShape) {
             const bool settled = name.find("-opening") == std::string::npos;
             for (const std::string& fault : faults(state, settled))
                 ADD_FAILURE() << run.shape.name << " " << name << ": " << fault;
+            if (name == "game-line")
+                for (const std::string& fault :
+                     breaksInTheLine(state, Engine::PngFile::read(run.folder / (name + ".png"))))
+                    ADD_FAILURE() << run.shape.name << " " << name << ": " << fault;
             if (settled && !state["dialogs"].empty())
                 for (const std::string& fault :
                      brightBelowTheVeil(state, Engine::PngFile::read(run.folder / (name + ".png"))))
