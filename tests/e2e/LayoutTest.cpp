@@ -246,6 +246,34 @@ std::vector<std::string> clearOfTheDialog(const json& state, const std::string& 
     return found;
 }
 
+// A button's icon and the label beside it stand together in the button's middle.
+std::vector<std::string> offCentre(const json& state) {
+    std::vector<std::string> found;
+    const auto within = [](const Box& inner, const Box& outer) {
+        const float cx = (inner.x0 + inner.x1) / 2, cy = (inner.y0 + inner.y1) / 2;
+        return cx > outer.x0 && cx < outer.x1 && cy > outer.y0 && cy < outer.y1;
+    };
+    for (const json& button : state["buttons"]) {
+        const Box face(button["rect"]);
+        for (const json& icon : state["icons"]) {
+            if (icon["name"] != "Icon" || icon["layer"] != button["layer"] ||
+                !within(Box(icon["rect"]), face))
+                continue;
+            for (const json& label : state["texts"]) {
+                if (label["name"] != "Label" || label["layer"] != button["layer"] || !label.contains("ink") ||
+                    !within(Box(label["ink"]), face))
+                    continue;
+                const Box a(icon["rect"]), b(label["ink"]);
+                const float middle = (std::min(a.x0, b.x0) + std::max(a.x1, b.x1)) / 2;
+                if (std::abs(middle - (face.x0 + face.x1) / 2) > 0.04f * (face.x1 - face.x0))
+                    found.push_back(describe(label) + " and its icon stand off the middle of " +
+                                    describe(button));
+            }
+        }
+    }
+    return found;
+}
+
 // What a person would see as broken on one screen. While a dialog unfolds, its texts are cut at
 // the panel's edges, so only a settled screen is held to the panel margins.
 std::vector<std::string> faults(const json& state, bool settled) {
@@ -301,6 +329,10 @@ std::vector<std::string> faults(const json& state, bool settled) {
             for (const json& item : state[list])
                 if (item["layer"] < banner["layer"] && strip.overlaps(Box(item.value("ink", item["rect"]))))
                     found.push_back(describe(item) + " lies under the banner");
+    }
+    if (settled) {
+        const std::vector<std::string> centred = offCentre(state);
+        found.insert(found.end(), centred.begin(), centred.end());
     }
     if (state.contains("grid") && state["dialogs"].empty()) {
         const std::vector<std::string> hud = besideTheGrid(state);
