@@ -63,6 +63,9 @@ Rect drawnBox(const DrawCommand& c) {
     return c.clipped ? intersect(box, c.clip) : box;
 }
 
+// A panel at least this opaque over something dims it.
+constexpr float VeilAlpha = 0.3f;
+
 bool isPanel(const DrawCommand& c) {
     return c.kind == DrawCommand::Kind::Rect || c.shape.rfind("panel", 0) == 0;
 }
@@ -89,6 +92,8 @@ public:
         const std::optional<DrawCommand> drawn = Renderer::uiCommand(entry);
         const Rect rect = topLeft(onScreen);
         if (drawn && isPanel(*drawn) && drawn->color.a >= 0.99f) _covers.push_back({order, drawnBox(*drawn)});
+        if (drawn && isPanel(*drawn) && drawn->color.a >= VeilAlpha && drawn->color.a < 0.99f)
+            _veils.push_back({order, drawnBox(*drawn)});
         if (const auto* text = dynamic_cast<const Ui::Text*>(entry.graphic); text && !text->text.empty())
             lookAtText(*text, rect, drawn, entry.layer, order);
         else if (drawn && drawn->kind == DrawCommand::Kind::Sprite && !isPanel(*drawn))
@@ -107,12 +112,17 @@ public:
         add(order, entry.clipped ? intersect(rect, topLeft(entry.clip)) : rect, "buttons", std::move(item));
     }
 
-    // Every list of what is seen, leaving out what an opaque panel drawn later covers whole.
+    // Every list of what is seen, leaving out what an opaque panel drawn later covers whole and
+    // marking what a translucent one (a veil) dims.
     void report(Json::Value& state) const {
         for (const char* list : {"buttons", "texts", "icons"})
             state[list] = Json::Value::array();
-        for (const Seen& seen : _seen)
-            if (!covered(seen)) state[seen.list].push_back(seen.item);
+        for (const Seen& seen : _seen) {
+            if (covered(seen, _covers)) continue;
+            Json::Value item = seen.item;
+            if (covered(seen, _veils)) item["dimmed"] = true;
+            state[seen.list].push_back(std::move(item));
+        }
     }
 
 private:
@@ -177,8 +187,8 @@ private:
         _seen.push_back({order, area, list, std::move(item)});
     }
 
-    bool covered(const Seen& seen) const {
-        return std::any_of(_covers.begin(), _covers.end(), [&](const Cover& c) {
+    static bool covered(const Seen& seen, const std::vector<Cover>& covers) {
+        return std::any_of(covers.begin(), covers.end(), [&](const Cover& c) {
             return c.order > seen.order && containsRect(c.area, seen.area);
         });
     }
@@ -187,6 +197,7 @@ private:
     Vec2 _screen;
     std::vector<Seen> _seen;
     std::vector<Cover> _covers;
+    std::vector<Cover> _veils;
     std::set<const Node*> _controls;
 };
 

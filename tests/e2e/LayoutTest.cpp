@@ -142,7 +142,10 @@ std::string tour(const Shape& shape, Visit& visit) {
     s += "tap ContinueBt\n" + closing("level-complete");
     s += "wait 1.5\ntap PauseBt\nwait 1\ntap SelectLevelBt\nwait 2\n" + visit("level-select");
     s += swipe(shape, true) + visit("level-select-locked");
-    s += swipe(shape, false) + "tap LevelPanel1\n" + opening("stage-numbers");
+    s += swipe(shape, true) + swipe(shape, true) + visit("level-select-last");
+    for (int back = 0; back < 3; ++back)
+        s += swipe(shape, false);
+    s += "tap LevelPanel1\n" + opening("stage-numbers");
     s += "wait 0.5\n" + visit("stage-numbers");
     s += "tap StageNumber1\n" + closing("stage-numbers") + "wait 2\n" + visit("game-2x2");
     s += "tap PauseBt\nwait 1\ntap SelectLevelBt\nwait 2\ntap LevelPanel2\nwait 1\ntap StageNumber2\nwait "
@@ -300,9 +303,10 @@ std::vector<std::string> faults(const json& state, bool settled) {
         if (!inside(Box(button["rect"]))) found.push_back(describe(button) + " leaves the window");
 
     // A dialog takes ten layers from its own first one; what a dialog draws over the screen
-    // behind it is no clash.
+    // behind it is no clash, nor is what is drawn over a veil with what the veil dims.
     const auto together = [](const json& a, const json& b) {
-        return a["layer"].get<int>() / 10 == b["layer"].get<int>() / 10;
+        return a["layer"].get<int>() / 10 == b["layer"].get<int>() / 10 &&
+               a.value("dimmed", false) == b.value("dimmed", false);
     };
     const json& texts = state["texts"];
     for (size_t i = 0; i < texts.size(); ++i) {
@@ -457,6 +461,7 @@ const std::map<std::string, std::string> Expected = {
     {"link-copied", "Game+LevelComplete"},
     {"level-select", "LevelSelect"},
     {"level-select-locked", "LevelSelect"},
+    {"level-select-last", "LevelSelect"},
     {"stage-numbers-opening", "LevelSelect+StageNumberSelect"},
     {"stage-numbers", "LevelSelect+StageNumberSelect"},
     {"game-2x2", "Game"},
@@ -512,10 +517,15 @@ TEST(Layout, EveryScreenAndDialogIsCleanOnEveryWindowShape) {
             const json state = read(run.folder / (name + ".json"));
             EXPECT_EQ(where(state), Expected.at(name)) << name;
             if (name == "level-select-locked") {
-                // The lock reads clearly: its message, and nothing of the panels under it.
+                // The lock reads clearly: its message over the mode's levels, dimmed under it.
                 EXPECT_TRUE(showsText(state, "Content")) << state["texts"].dump();
-                EXPECT_FALSE(showsText(state, "LevelName")) << state["texts"].dump();
+                for (const json& text : state["texts"])
+                    if (text["name"] == "LevelName") EXPECT_TRUE(text.value("dimmed", false)) << text.dump();
+                EXPECT_TRUE(showsText(state, "LevelName")) << state["texts"].dump();
             }
+            // Past the last page there is nothing more to swipe to.
+            if (name.rfind("level-select", 0) == 0)
+                EXPECT_EQ(showsText(state, "SwipeHint"), name != "level-select-last") << name;
             if (name == "link-copied")
                 for (const std::string& fault : clearOfTheDialog(state, "NoticeText"))
                     ADD_FAILURE() << run.shape.name << " " << name << ": " << fault;
