@@ -166,6 +166,8 @@ private:
         if (drawn)
             if (const std::optional<TextExtent> extent = _app.backend().measureText(*drawn)) {
                 area = drawn->clipped ? intersect(extent->box, drawn->clip) : extent->box;
+                // Letters all clipped away (on another page of a paging view) are not seen.
+                if (area.w <= 0 || area.h <= 0) return;
                 item["ink"] = json(area);
                 item["lines"] = extent->lines;
             }

@@ -426,6 +426,67 @@ std::vector<std::string> breaksInTheLine(const json& state, const Engine::PixelI
     return found;
 }
 
+// How a pixel's colour stands against another, as the contrast ratio of their luminance.
+double contrast(const uint8_t* a, const uint8_t* b) {
+    const auto luminance = [](const uint8_t* p) {
+        const auto linear = [](uint8_t c) {
+            const double v = c / 255.0;
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(p[0]) + 0.7152 * linear(p[1]) + 0.0722 * linear(p[2]);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The stage numbers are for fingers: each a target of 44 × 44 pixels or more with digits 14
+// pixels high or more; a locked one shows its lock, its number standing 3:1 or more against its
+// face; a window wider than tall spreads them across most of its width.
+std::vector<std::string> pickerFaults(const json& state, const Engine::PixelImage& shot) {
+    std::vector<std::string> found;
+    const auto pixel = [&](float x, float y) {
+        return shot.rgba.data() + (size_t(y) * size_t(shot.width) + size_t(x)) * 4;
+    };
+    float left = 1e9f, right = -1e9f;
+    int cells = 0;
+    for (const json& button : state["buttons"]) {
+        if (button["name"].get<std::string>().rfind("StageNumber", 0) != 0) continue;
+        const Box face(button["rect"]);
+        if (face.x1 - face.x0 < 2) continue; // at a page's edge, mostly off it
+        ++cells;
+        left = std::min(left, face.x0), right = std::max(right, face.x1);
+        if (face.x1 - face.x0 < 44 || face.y1 - face.y0 < 44)
+            found.push_back(describe(button) + " is smaller than a fingertip: " + button["rect"].dump());
+        const auto onFace = [&](const json& item, const char* name) {
+            const Box b(item.value("ink", item["rect"]));
+            const float cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
+            return item["name"] == name && cx > face.x0 && cx < face.x1 && cy > face.y0 && cy < face.y1;
+        };
+        for (const json& text : state["texts"]) {
+            if (!onFace(text, "Number") || !text.contains("ink")) continue;
+            const Box ink(text["ink"]);
+            if (ink.y1 - ink.y0 < 14) found.push_back(describe(text) + "'s digits are under 14 pixels high");
+            if (button["enabled"].get<bool>()) continue;
+            double best = 1;
+            const uint8_t* back = pixel(face.x0 + (face.x1 - face.x0) * 0.12f, (face.y0 + face.y1) / 2);
+            for (float y = ink.y0; y < ink.y1; ++y)
+                for (float x = ink.x0; x < ink.x1; ++x)
+                    best = std::max(best, contrast(pixel(x, y), back));
+            if (best < 3) found.push_back(describe(text) + " stands only " + std::to_string(best) + ":1");
+        }
+        if (!button["enabled"].get<bool>() &&
+            std::none_of(state["icons"].begin(), state["icons"].end(),
+                         [&](const json& icon) { return onFace(icon, "Lock"); }))
+            found.push_back(describe(button) + " is locked without a lock");
+    }
+    if (cells == 0) found.push_back("no stage number is shown");
+    const float width = state["screen"][0].get<float>();
+    if (width > state["screen"][1].get<float>() && right - left < 0.7f * width)
+        found.push_back("the numbers take " + std::to_string(int(right - left)) + " of " +
+                        std::to_string(int(width)) + " pixels across");
+    return found;
+}
+
 json read(const std::filesystem::path& file) {
     std::ifstream in(file);
     return Engine::Json::Parse(in);
@@ -532,6 +593,10 @@ TEST(Layout, EveryScreenAndDialogIsCleanOnEveryWindowShape) {
             const bool settled = name.find("-opening") == std::string::npos;
             for (const std::string& fault : faults(state, settled))
                 ADD_FAILURE() << run.shape.name << " " << name << ": " << fault;
+            if (name == "stage-numbers")
+                for (const std::string& fault :
+                     pickerFaults(state, Engine::PngFile::read(run.folder / (name + ".png"))))
+                    ADD_FAILURE() << run.shape.name << " " << name << ": " << fault;
             if (name == "game-line")
                 for (const std::string& fault :
                      breaksInTheLine(state, Engine::PngFile::read(run.folder / (name + ".png"))))
