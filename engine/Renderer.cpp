@@ -98,6 +98,7 @@ std::optional<DrawCommand> Renderer::uiCommand(const Ui::UiTree::Entry& entry) {
         cmd.text = text->text;
         cmd.fontSize = text->fontSize * rt->node().lossyScale().y;
         cmd.bold = text->bold;
+        cmd.display = text->display;
         cmd.align = text->align;
     } else {
         return std::nullopt;

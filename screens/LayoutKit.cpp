@@ -296,6 +296,7 @@ DialogFrame dialogFrame(Node& root, Framework::DialogController& dialog, Vec2 pa
 Text& heading(Node& panel, const std::string& name, const std::string& value, float fromTop) {
     Text& t = caption(panel, name, value, HeadingSize,
                       {panel.getComponent<RectTransform>()->sizeDelta.x - 80, 110}, Ink, true);
+    t.display = true;
     paint(t, ThemePaint::Role::Text);
     place(*t.node().getComponent<RectTransform>(), {0.5f, 1}, {0, -fromTop});
     return t;

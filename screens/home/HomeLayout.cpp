@@ -65,6 +65,7 @@ XButton& roundButton(Node& parent, const std::string& name, float x, Engine::Col
 
 Engine::Ui::Text& HomeTitle(Node& root) {
     auto& title = Kit::caption(root, "Title", "Zorvanta", Kit::TitleSize, {1000, 200}, Kit::Ink, true);
+    title.display = true;
     Kit::place(rectOf(title), {0.5f, 1}, {0, -220});
     auto& tagline =
         Kit::caption(title.node(), "Tagline", "One line. Every cell.", Kit::BodySize, {1000, 80}, Kit::Ink);

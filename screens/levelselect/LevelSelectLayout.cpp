@@ -115,6 +115,7 @@ Node* LevelSelect(Node* parent) {
     Kit::band(rectOf(bar), true, 400, -80);
     screen->_topPanelBg = &bar;
     XText& modeName = Kit::xtext(root, "ModeName", "Beginner", 96, {1000, 120}, Role::Text, true);
+    modeName.node().getComponent<Engine::Ui::Text>()->display = true;
     Kit::place(rectOf(modeName), {0.5f, 1}, {0, -100});
     screen->ModeName = &modeName;
     StarPanel& stars = Kit::starPanel(root, "StarPanel", 64, 54, Role::SubText);

@@ -50,14 +50,14 @@ Node* stageNumberCell(Node* parent) {
 
     // The box is wider than the cell so that a number never wraps.
     auto& label = Kit::caption(face.node(), "Number", "0", 68, {cellSize.x * 2, 84}, Kit::Ink, true);
-    Kit::place(rectOf(label), {0.5f, 0.5f}, {0, 18});
+    Kit::place(rectOf(label), {0.5f, 0.5f}, {0, 24});
     cell->StageNumberLabel = label.node().addComponent<XText>(&label);
 
-    auto& star = Kit::icon(face.node(), "Star", "star", 40, Kit::Gold);
-    Kit::place(rectOf(star), {0.5f, 0}, {0, 28});
+    auto& star = Kit::icon(face.node(), "Star", "star", 36, Kit::Gold);
+    Kit::place(rectOf(star), {0.5f, 0}, {0, 22});
     cell->_starImage = &star;
-    auto& lock = Kit::icon(face.node(), "Lock", "lock", 40, Kit::Ink);
-    Kit::place(rectOf(lock), {0.5f, 0}, {0, 28});
+    auto& lock = Kit::icon(face.node(), "Lock", "lock", 36, Kit::Ink);
+    Kit::place(rectOf(lock), {0.5f, 0}, {0, 22});
     cell->_lockImage = &lock;
 
     using C = ThemePaint;
@@ -101,6 +101,7 @@ Node* StageNumberSelect(Node* parent) {
     Kit::place(rectOf(mode), {0.5f, 1}, {0, -80});
     dialog->StageModeName = &mode;
     XText& level = Kit::xtext(root, "LevelName", "", 90, {640, 110}, Role::Text, true);
+    level.node().getComponent<Engine::Ui::Text>()->display = true;
     Kit::place(rectOf(level), {0.5f, 1}, {0, -140});
     dialog->LevelName = &level;
     StarPanel& stars = Kit::starPanel(root, "StarPanel", 60, 50, Role::SubText);

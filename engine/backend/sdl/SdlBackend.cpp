@@ -105,7 +105,9 @@ SdlBackend::SdlBackend(const SdlOptions& options) : _dummy(options.dummyVideo), 
             ddpi > 0)
             _dpi = ddpi;
         _shapes = std::make_unique<SdlShapes>(_renderer);
-        _text = std::make_unique<SdlText>(_renderer, options.fontPath, options.fontBoldPath);
+        _text = std::make_unique<SdlText>(_renderer,
+                                          SdlText::Faces{options.fontPath, options.fontBoldPath,
+                                                         options.fontDisplayPath, options.fontFallbackPath});
         _canvas = std::make_unique<SdlCanvas>(_renderer);
         SDL_AddEventWatch(&SdlBackend::watchPicture, this);
     } catch (...) {
