@@ -140,8 +140,10 @@ Engine::SdlOptions backendOptions(const CommandLine& cl) {
     options.dummyVideo = cl.dummyVideo;
     options.width = cl.windowWidth;
     options.height = cl.windowHeight;
-    options.fontPath = Framework::Settings::GetString("FontPath");
-    options.fontBoldPath = Framework::Settings::GetString("FontBoldPath");
+    options.fontPath = Framework::Settings::GetResourcePath("FontPath");
+    options.fontBoldPath = Framework::Settings::GetResourcePath("FontBoldPath");
+    options.fontDisplayPath = Framework::Settings::GetResourcePath("FontDisplayPath");
+    options.fontFallbackPath = Framework::Settings::GetResourcePath("FontFallbackPath");
     options.defaultDpi = defaultDpi();
     options.icon = Screens::GameMark::Icon(kWindowIconSize);
     options.appId = ZORVANTA_APP_ID;

@@ -3,6 +3,7 @@
 #include "analytics/TrackingManager.h"
 #include "core/ColorUtil.h"
 #include "core/DailyPlay.h"
+#include "core/FingerStroke.h"
 #include "core/GameCamera.h"
 #include "core/InputController.h"
 #include "core/PanelTemplate.h"
@@ -27,6 +28,9 @@
 #include "progress/ProfileService.h"
 #include "progress/StageModeExtension.h"
 #include "services/G.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Core {
 
@@ -62,12 +66,14 @@ void GameController::playSE(IPuzzleHost::Sound sound) {
 
 void GameController::setup() {
     if (InputController* input = _input.get()) {
-        const auto touch = [this](Engine::Vec3 position) { handleTouch(position); };
-        _inputSubscriptions = {input->OnTouchBegin.add(touch), input->OnTouchMove.add(touch),
-                               input->OnTouchEnd.add([this](Engine::Vec3 position) { touchEnd(position); }),
-                               input->OnKey.add([this](Engine::Key key) { handleKey(key); })};
+        _inputSubscriptions = {
+            input->OnTouchBegin.add([this](Engine::Vec3 position) { touchBegin(position); }),
+            input->OnTouchMove.add([this](Engine::Vec3 position) { handleTouch(position); }),
+            input->OnTouchEnd.add([this](Engine::Vec3 position) { touchEnd(position); }),
+            input->OnKey.add([this](Engine::Key key) { handleKey(key); })};
     }
     hideHand();
+    _fingerStroke = Engine::handleOf(&FingerStroke::Build(&node()));
     addStateReporter();
 }
 
@@ -77,7 +83,11 @@ void GameController::start() {
 }
 
 void GameController::update() {
-    if (_state != State::Play) return;
+    if (_state != State::Play) {
+        // A pause, hint or completion lets go of the finger's stroke.
+        if (FingerStroke* stroke = _fingerStroke.get()) stroke->Hide();
+        return;
+    }
     if (InputController* input = _input.get()) input->Process();
 }
 
@@ -125,6 +135,8 @@ void GameController::startGame() {
     _panelColor = ColorUtil::GetRandomColor();
     _historyPanel = {};
     _currentPanel = nullptr;
+    _lastTouch.reset();
+    if (FingerStroke* stroke = _fingerStroke.get()) stroke->Hide();
     _countPanel = 0;
     _stageComplete = false;
     setStateBehindPause(State::Ready);
@@ -170,16 +182,48 @@ void GameController::CallbackFinishStartAnimation() {
     if (!isPlayTutorial() && !_daily) _revealRoutines.push_back(StartRoutine(tutorialRoutine()));
 }
 
+void GameController::touchBegin(Engine::Vec3 position) {
+    _lastTouch.reset();
+    handleTouch(position);
+}
+
 void GameController::handleTouch(Engine::Vec3 position) {
     const Engine::Camera* camera = Engine::Camera::main();
     if (!camera) return;
-    const Engine::Vec3 world = camera->screenToWorldPoint(position);
-    Engine::BoxCollider2D* hit = Engine::Physics2D::OverlapPoint(world.xy());
-    if (!hit) return;
-    Panel* panel = hit->node().getComponent<Panel>();
-    // Staying inside one cell applies its rule once.
-    reachPanel(panel == _currentPanel ? nullptr : panel);
-    _currentPanel = panel;
+    const Engine::Vec2 world = camera->screenToWorldPoint(position).xy();
+    const std::vector<Panel*> crossed = cellsCrossed(_lastTouch.value_or(world), world);
+    _lastTouch = world;
+    for (Panel* panel : crossed) {
+        // Staying inside one cell applies its rule once.
+        reachPanel(panel == _currentPanel ? nullptr : panel);
+        _currentPanel = panel;
+    }
+    followFinger(world);
+}
+
+std::vector<Panel*> GameController::cellsCrossed(Engine::Vec2 from, Engine::Vec2 to) {
+    // Steps of a tenth of a cell: no cell the way passes through is stepped over.
+    constexpr float Step = 0.1f;
+    const int steps = std::max(1, static_cast<int>(std::ceil((to - from).length() / Step)));
+    std::vector<Panel*> crossed;
+    for (int i = from == to ? steps : 1; i <= steps; ++i) {
+        const Engine::Vec2 at = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
+        Engine::BoxCollider2D* hit = Engine::Physics2D::OverlapPoint(at);
+        Panel* panel = hit ? hit->node().getComponent<Panel>() : nullptr;
+        if (panel && (crossed.empty() || crossed.back() != panel)) crossed.push_back(panel);
+    }
+    return crossed;
+}
+
+void GameController::followFinger(Engine::Vec2 finger) {
+    FingerStroke* stroke = _fingerStroke.get();
+    if (!stroke) return;
+    if (_state != State::Play || _historyPanel.empty()) {
+        stroke->Hide();
+        return;
+    }
+    const Engine::Vec3 end = _historyPanel.back()->node().position();
+    stroke->Follow(end.xy(), finger);
 }
 
 void GameController::reachPanel(Panel* panel) {
@@ -237,10 +281,13 @@ void GameController::handleKey(Engine::Key key) {
 
 void GameController::touchEnd(Engine::Vec3 /*position*/) {
     _currentPanel = nullptr;
+    _lastTouch.reset();
+    if (FingerStroke* stroke = _fingerStroke.get()) stroke->Hide();
 }
 
 void GameController::gameComplete() {
     _state = State::Complete;
+    if (FingerStroke* stroke = _fingerStroke.get()) stroke->Hide();
     _stageComplete = true;
     if (!_daily && !isPlayTutorial() && _stageCreator.StageNumber() > 2) profile()->PassTutorial();
     playSE(IPuzzleHost::Sound::LineComplete);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FingerStroke.h"
 #include "core/IPuzzleHost.h"
 #include "core/Panel.h"
 #include "core/StageCreator.h"
@@ -89,7 +90,10 @@ public:
     const std::optional<std::string>& StageLoadFailure() const { return _stageLoadFailure; }
     Engine::Event<const std::string&> OnStageLoadFailed;
 
-    // The first touch's screen point, in pixels from the bottom-left corner.
+    // The first touch's screen point, in pixels from the bottom-left corner. A touch that
+    // begins applies the rule of the cell under it; a move applies the rule of every cell the
+    // finger crossed since the last point, in the order it crossed them.
+    void touchBegin(Engine::Vec3 position);
     void handleTouch(Engine::Vec3 position);
     void touchEnd(Engine::Vec3 position);
     // The desktop's second input: an arrow key (or W, A, S, D) moves the line's end to the
@@ -112,6 +116,10 @@ private:
     // A cell reached by finger or key (none: the finger stays where it was): its rule, sound
     // and the completion check.
     void reachPanel(Panel* panel);
+    // The cells under the finger's way from one world point to another, each once, in order.
+    static std::vector<Panel*> cellsCrossed(Engine::Vec2 from, Engine::Vec2 to);
+    // The stroke from the line's end toward the finger, while it plays.
+    void followFinger(Engine::Vec2 finger);
     // Whether a touch on the cell would reach the grid rather than the UI in front of it.
     bool fingerCouldReach(const Panel& panel) const;
     void reachPanelByKey(Panel* panel);
@@ -143,6 +151,9 @@ private:
     std::shared_ptr<IPuzzleHost> _host;
     StageCreator _stageCreator;
     Panel* _currentPanel = nullptr;
+    // Where the finger was at its last event, in world units; none between touches.
+    std::optional<Engine::Vec2> _lastTouch;
+    Engine::Handle<FingerStroke> _fingerStroke;
     Panel::History _historyPanel;
     State _state = State::Ready;
     int _hintStartOrder = 2;

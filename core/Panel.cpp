@@ -12,6 +12,9 @@ namespace {
 using Direction = Panel::Direction;
 
 constexpr Engine::Vec3 Shrunk{0.01f, 0.01f, 0.01f};
+// How far the solved line's fill turns toward white, and how soon.
+constexpr float GlowShare = 0.45f;
+constexpr float GlowSeconds = 0.15f;
 
 // The middle of a side, from the cell's centre.
 Engine::Vec3 edgeOf(Direction side) {
@@ -175,8 +178,12 @@ void Panel::ShowHint(Panel* prevPanel) {
 }
 
 void Panel::CompletePanel() {
-    resetRoute();
+    // The solved line stays drawn as the cells shrink, its fill lighting up, so the player sees
+    // the way they found.
     resetHint();
+    const Engine::Color glow = Engine::Color::lerp(_drawSprite->color(), Engine::Color::white(), GlowShare);
+    for (Engine::SpriteRenderer* fill : {_drawSprite, _routeDrawSprite})
+        Engine::Tweens::color(*fill, fill->node(), glow, GlowSeconds);
     auto shrink = Engine::Tweens::scale(node(), Shrunk, 0.25f);
     shrink->delay = 0.05f;
     if (_orderNum != 1) return;

@@ -64,7 +64,8 @@ public:
     Line::Change UpdatePanel(History& history, int countPanel, bool isHint);
     // Shows this cell's hint mark and prevPanel's hint link toward this cell.
     void ShowHint(Panel* prevPanel);
-    // Hides the line and hint pieces and shrinks the cell; the start cell then tells the controller.
+    // Hides the hint pieces, lights up the fill of a cell on the line (its line pieces stay) and
+    // shrinks the cell; the start cell then tells the controller.
     void CompletePanel();
 
     // A copy handed out again by its pool starts as a new cell; one given back stops animating.

@@ -12,14 +12,14 @@ namespace Core {
 
 namespace {
 // Drawing order inside a cell: face, then fill and bridge, hint marks, and the line on top.
-enum Layer { Face = 0, Fill = 1, Hint = 2, Route = 3 };
+enum Layer { Face = 0, Fill = 1, Hint = 2, Route = PanelTemplate::RouteLayer };
 
 constexpr Engine::Color FaceColor{0.55f, 0.58f, 0.66f, 0.35f};
-constexpr Engine::Color RouteColor{1, 1, 1, 0.92f};
-// The fill leaves a gap between cells; the bridge, as wide as the line and longer than the gap,
-// joins two fills of the line across it.
+// The fill leaves a gap between cells; the bridge, as wide as the fill and reaching half-way
+// into both cells, joins two fills of the line across the gap and their rounded corners into one
+// straight-sided shape.
 constexpr float FillSize = 0.9f;
-constexpr float BridgeSize = 0.6f;
+constexpr float BridgeSize = FillSize;
 constexpr float HintSize = 0.34f;
 constexpr float HintLinkThickness = 0.14f;
 
@@ -56,9 +56,10 @@ Engine::Node* PanelTemplate::Build(Engine::Node* parent) {
     layout.objHintRouteDraw =
         sprite(layout.objHintRouteContainer, "HintRouteDraw", "hint_link", {1, HintLinkThickness}, Hint);
     layout.objHintRouteDraw->setActive(true);
-    layout.objRouteHalf = sprite(cell, "RouteHalf", "route_half", {1, 1}, Route, RouteColor);
-    layout.objRouteStraight = sprite(cell, "RouteStraight", "route_straight", {1, 1}, Route, RouteColor);
-    layout.objRouteCorner = sprite(cell, "RouteCorner", "route_corner", {1, 1}, Route, RouteColor);
+    const Engine::Vec2 routeBox{RouteBox, RouteBox};
+    layout.objRouteHalf = sprite(cell, "RouteHalf", "route_half", routeBox, Route, RouteColor);
+    layout.objRouteStraight = sprite(cell, "RouteStraight", "route_straight", routeBox, Route, RouteColor);
+    layout.objRouteCorner = sprite(cell, "RouteCorner", "route_corner", routeBox, Route, RouteColor);
     cell->addComponent<Panel>(layout);
     return cell;
 }

@@ -23,6 +23,7 @@ struct DrawCommand {
     std::string text;   // Text
     float fontSize = 0; // Text: pixel height
     bool bold = false;
+    bool display = false; // Text: the display face, for titles and headings
     TextAlign align = TextAlign::Center;
     bool clipped = false;
     Rect clip; // when clipped: the visible box, top-left origin (x, y = top edge)

@@ -81,6 +81,8 @@ void fitAspect(DrawCommand& cmd, Vec2 native) {
 std::optional<DrawCommand> Renderer::uiCommand(const Ui::UiTree::Entry& entry) {
     auto* rt = entry.graphic->node().getComponent<Ui::RectTransform>();
     if (!rt || entry.alpha <= 0) return std::nullopt;
+    // Under a mask of no area (a panel folded shut) nothing shows, not even a pixel row.
+    if (entry.clipped && (entry.clip.w <= 0 || entry.clip.h <= 0)) return std::nullopt;
     DrawCommand cmd = placedCommand(entry, *rt);
     if (cmd.color.a <= 0) return std::nullopt;
     if (auto* image = dynamic_cast<Ui::Image*>(entry.graphic)) {
@@ -96,6 +98,7 @@ std::optional<DrawCommand> Renderer::uiCommand(const Ui::UiTree::Entry& entry) {
         cmd.text = text->text;
         cmd.fontSize = text->fontSize * rt->node().lossyScale().y;
         cmd.bold = text->bold;
+        cmd.display = text->display;
         cmd.align = text->align;
     } else {
         return std::nullopt;

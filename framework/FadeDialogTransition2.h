@@ -2,6 +2,12 @@
 
 #include "framework/DialogTranstion.h"
 
+#include <memory>
+
+namespace Engine {
+class Tween;
+}
+
 namespace Engine::Ui {
 class CanvasGroup;
 class RectTransform;
@@ -9,7 +15,8 @@ class RectTransform;
 
 namespace Framework {
 
-// A dimmed backdrop that fades, and a panel that unfolds vertically with a slight overshoot.
+// A dimmed backdrop that fades, and a panel that unfolds vertically with a slight overshoot,
+// never below zero height.
 // The panel needs a size of its own (not one stretched from its parent).
 class FadeDialogTransition2 : public DialogTranstion {
 public:
@@ -22,6 +29,9 @@ protected:
     void hide(float durationInSeconds) override;
 
 private:
+    // Tweens the panel's height from where it is to `to`.
+    std::shared_ptr<Engine::Tween> fold(float to, float seconds);
+
     Engine::Ui::CanvasGroup& _bg;
     Engine::Ui::RectTransform& _panel;
     float _width = 0;

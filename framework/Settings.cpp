@@ -114,6 +114,10 @@ std::string Settings::GetString(const std::string& key) {
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
+std::filesystem::path Settings::GetResourcePath(const std::string& key) {
+    return Engine::Resources::root() / GetString(key);
+}
+
 bool Settings::GetBool(const std::string& key) {
     const auto& value = require(key);
     if (!value.is_boolean()) throw SettingError("setting " + key + " is not true or false");

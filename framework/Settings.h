@@ -20,6 +20,8 @@ public:
     static void Set(const std::string& key, const Engine::Json::Value& value);
 
     static std::string GetString(const std::string& key);
+    // A file named by a string setting: a relative name is taken from the resource folder.
+    static std::filesystem::path GetResourcePath(const std::string& key);
     static bool GetBool(const std::string& key);
     static double GetNumber(const std::string& key);
     // As GetString and GetNumber, but a missing or mistyped setting is logged and gives fallback.

@@ -16,6 +16,7 @@
 #include "framework/FadeDialogTransition2.h"
 #include "screens/levelselect/StarPanel.h"
 #include "screens/theme/ThemeController.h"
+#include "screens/widgets/IconLabel.h"
 #include "screens/widgets/XButton.h"
 #include "screens/widgets/XText.h"
 #include "screens/widgets/XToggle.h"
@@ -191,7 +192,11 @@ ButtonParts button(Node& parent, const std::string& name, Vec2 size, Color color
                                {right - left, size.y}, Paper, true);
         place(*parts.label->node().getComponent<RectTransform>(), {0, 0.5f}, {(left + right) * 0.5f, 0});
         parts.label->node().getComponent<RectTransform>()->pivot = {0.5f, 0.5f};
-        if (!iconArt.empty()) parts.icon->node().getComponent<RectTransform>()->pivot = {0.5f, 0.5f};
+        if (!iconArt.empty()) {
+            parts.icon->node().getComponent<RectTransform>()->pivot = {0.5f, 0.5f};
+            face.node().addComponent<IconLabel>(*parts.icon->node().getComponent<RectTransform>(),
+                                                *parts.label, iconSize * 0.4f);
+        }
     }
     return parts;
 }
@@ -291,6 +296,7 @@ DialogFrame dialogFrame(Node& root, Framework::DialogController& dialog, Vec2 pa
 Text& heading(Node& panel, const std::string& name, const std::string& value, float fromTop) {
     Text& t = caption(panel, name, value, HeadingSize,
                       {panel.getComponent<RectTransform>()->sizeDelta.x - 80, 110}, Ink, true);
+    t.display = true;
     paint(t, ThemePaint::Role::Text);
     place(*t.node().getComponent<RectTransform>(), {0.5f, 1}, {0, -fromTop});
     return t;

@@ -66,8 +66,10 @@ SdlOptions dummyOptions() {
     options.dummyVideo = true;
     options.width = 540;
     options.height = 960;
-    options.fontPath = Framework::Settings::GetString("FontPath");
-    options.fontBoldPath = Framework::Settings::GetString("FontBoldPath");
+    options.fontPath = Framework::Settings::GetResourcePath("FontPath");
+    options.fontBoldPath = Framework::Settings::GetResourcePath("FontBoldPath");
+    options.fontDisplayPath = Framework::Settings::GetResourcePath("FontDisplayPath");
+    options.fontFallbackPath = Framework::Settings::GetResourcePath("FontFallbackPath");
     return options;
 }
 

@@ -22,10 +22,8 @@ using Engine::Vec2;
 // Route pieces: a stroke through the cell centre whose width is a fixed share of the cell.
 // Strokes run past the box edge so that pieces of neighbouring cells meet flush; the end at the
 // centre is round.
-constexpr float kRouteWidth = 0.34f;
-
 ShapeLayer routeLayer(const ShapeBox& box, std::vector<Vec2> ends) {
-    const float r = box.unit() * kRouteWidth * 0.5f;
+    const float r = box.unit() * PuzzleShapes::RouteWidth * 0.5f;
     const float reachX = box.w * 0.5f + r + 2, reachY = box.h * 0.5f + r + 2;
     for (Vec2& e : ends)
         e = {e.x * reachX, e.y * reachY};
@@ -79,6 +77,14 @@ const std::map<std::string, ShapeLibrary::Builder>& shapes() {
         {"route_corner",
          [](const ShapeBox& b) {
              return std::vector<ShapeLayer>{routeLayer(b, {{0, 1}, {1, 0}})};
+         }},
+        {"route_reach",
+         [](const ShapeBox& b) {
+             // Upright, as wide as the box, round at both ends.
+             const float r = b.w * 0.5f, reach = std::max(b.h * 0.5f - r, 0.f);
+             return std::vector<ShapeLayer>{{[r, reach](Vec2 p) {
+                 return Sdf::capsule(p, {0, -reach}, {0, reach}, r);
+             }}};
          }},
         {"bridge", [](const ShapeBox& b) { return b.roundedBox(b.unit() * 0.08f); }},
         {"hint", [](const ShapeBox& b) { return b.disc(); }},

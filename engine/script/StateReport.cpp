@@ -63,6 +63,9 @@ Rect drawnBox(const DrawCommand& c) {
     return c.clipped ? intersect(box, c.clip) : box;
 }
 
+// A panel at least this opaque over something dims it.
+constexpr float VeilAlpha = 0.3f;
+
 bool isPanel(const DrawCommand& c) {
     return c.kind == DrawCommand::Kind::Rect || c.shape.rfind("panel", 0) == 0;
 }
@@ -89,14 +92,12 @@ public:
         const std::optional<DrawCommand> drawn = Renderer::uiCommand(entry);
         const Rect rect = topLeft(onScreen);
         if (drawn && isPanel(*drawn) && drawn->color.a >= 0.99f) _covers.push_back({order, drawnBox(*drawn)});
+        if (drawn && isPanel(*drawn) && drawn->color.a >= VeilAlpha && drawn->color.a < 0.99f)
+            _veils.push_back({order, drawnBox(*drawn)});
         if (const auto* text = dynamic_cast<const Ui::Text*>(entry.graphic); text && !text->text.empty())
             lookAtText(*text, rect, drawn, entry.layer, order);
         else if (drawn && drawn->kind == DrawCommand::Kind::Sprite && !isPanel(*drawn))
-            add(order, drawnBox(*drawn), "icons",
-                {{"name", node.name()},
-                 {"art", drawn->shape},
-                 {"rect", json(drawnBox(*drawn))},
-                 {"layer", entry.layer}});
+            lookAtIcon(node, *drawn, entry.layer, order);
         const auto* control = node.getComponent<Ui::Selectable>();
         if (!control || !_controls.insert(&node).second) return;
         Json::Value item = {{"name", node.name()},
@@ -111,12 +112,17 @@ public:
         add(order, entry.clipped ? intersect(rect, topLeft(entry.clip)) : rect, "buttons", std::move(item));
     }
 
-    // Every list of what is seen, leaving out what an opaque panel drawn later covers whole.
+    // Every list of what is seen, leaving out what an opaque panel drawn later covers whole and
+    // marking what a translucent one (a veil) dims.
     void report(Json::Value& state) const {
         for (const char* list : {"buttons", "texts", "icons"})
             state[list] = Json::Value::array();
-        for (const Seen& seen : _seen)
-            if (!covered(seen)) state[seen.list].push_back(seen.item);
+        for (const Seen& seen : _seen) {
+            if (covered(seen, _covers)) continue;
+            Json::Value item = seen.item;
+            if (covered(seen, _veils)) item["dimmed"] = true;
+            state[seen.list].push_back(std::move(item));
+        }
     }
 
 private:
@@ -127,9 +133,26 @@ private:
 
     Rect topLeft(const Rect& r) const { return {r.x, _screen.y - (r.y + r.h), r.w, r.h}; }
 
-    // On the screen and not clipped away (the other pages of a paging view).
+    // On the screen and not clipped away (the other pages of a paging view, a folded panel).
     bool visible(const Ui::UiTree::Entry& entry, const Rect& rect) const {
-        return overlaps(rect, {0, 0, _screen.x, _screen.y}) && (!entry.clipped || overlaps(rect, entry.clip));
+        const bool clippedAway =
+            entry.clipped && (entry.clip.w <= 0 || entry.clip.h <= 0 || !overlaps(rect, entry.clip));
+        return overlaps(rect, {0, 0, _screen.x, _screen.y}) && !clippedAway;
+    }
+
+    void lookAtIcon(const Node& node, const DrawCommand& drawn, int layer, size_t order) {
+        Json::Value item = {
+            {"name", node.name()}, {"art", drawn.shape}, {"rect", json(drawnBox(drawn))}, {"layer", layer}};
+        if (const Node* panel = panelUnder(node)) item["panel"] = panelBox(*panel);
+        add(order, drawnBox(drawn), "icons", std::move(item));
+    }
+
+    // Where a panel is drawn; one turned inside out (a negative size) draws nothing.
+    Json::Value panelBox(const Node& panel) const {
+        const auto& rt = *panel.getComponent<Ui::RectTransform>();
+        Rect box = topLeft(rt.screenRect());
+        if (rt.rect().w < 0 || rt.rect().h < 0) box.w = box.h = 0;
+        return json(box);
     }
 
     // A text with its layout rectangle and, where the backend lays text out, the box its lines
@@ -138,12 +161,13 @@ private:
                     int layer, size_t order) {
         Json::Value item = {
             {"name", text.node().name()}, {"text", text.text}, {"rect", json(rect)}, {"layer", layer}};
-        if (const Node* panel = panelUnder(text.node()))
-            item["panel"] = json(topLeft(panel->getComponent<Ui::RectTransform>()->screenRect()));
+        if (const Node* panel = panelUnder(text.node())) item["panel"] = panelBox(*panel);
         Rect area = rect;
         if (drawn)
             if (const std::optional<TextExtent> extent = _app.backend().measureText(*drawn)) {
                 area = drawn->clipped ? intersect(extent->box, drawn->clip) : extent->box;
+                // Letters all clipped away (on another page of a paging view) are not seen.
+                if (area.w <= 0 || area.h <= 0) return;
                 item["ink"] = json(area);
                 item["lines"] = extent->lines;
             }
@@ -165,8 +189,8 @@ private:
         _seen.push_back({order, area, list, std::move(item)});
     }
 
-    bool covered(const Seen& seen) const {
-        return std::any_of(_covers.begin(), _covers.end(), [&](const Cover& c) {
+    static bool covered(const Seen& seen, const std::vector<Cover>& covers) {
+        return std::any_of(covers.begin(), covers.end(), [&](const Cover& c) {
             return c.order > seen.order && containsRect(c.area, seen.area);
         });
     }
@@ -175,6 +199,7 @@ private:
     Vec2 _screen;
     std::vector<Seen> _seen;
     std::vector<Cover> _covers;
+    std::vector<Cover> _veils;
     std::set<const Node*> _controls;
 };
 

@@ -16,6 +16,7 @@ constexpr float flickPixelsPerSecond = 600;
 } // namespace
 
 int PagingView::pageCount() const {
+    if (laidOutPages > 0) return laidOutPages;
     return content ? static_cast<int>(content->childCount()) : 0;
 }
 
@@ -34,7 +35,7 @@ void PagingView::placePages() {
     auto* viewport = node().getComponent<RectTransform>();
     if (!viewport) return;
     const Vec2 size = viewport->size();
-    for (size_t i = 0; i < content->childCount(); ++i) {
+    for (size_t i = 0; laidOutPages == 0 && i < content->childCount(); ++i) {
         auto* page = content->child(i)->getComponent<RectTransform>();
         if (!page) continue;
         page->anchorMin = page->anchorMax = {0, 0.5f};

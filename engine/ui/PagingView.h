@@ -18,6 +18,9 @@ namespace Engine::Ui {
 class PagingView : public Component {
 public:
     Node* content = nullptr;
+    // Pages the content lays out itself (a grid spread over several viewports): how many. None
+    // (0): each child of the content is one page, placed side by side.
+    int laidOutPages = 0;
     Event<int> onPageChanged;
 
     int pageCount() const;

@@ -15,6 +15,8 @@ public:
     std::string text;
     float fontSize = 48;
     bool bold = false;
+    // In the display face (titles and headings) rather than the screen face.
+    bool display = false;
     TextAlign align = TextAlign::Center;
 };
 

@@ -7,6 +7,7 @@
 #include "framework/XRandom.h"
 #include "progress/PreferenceHelper.h"
 #include "screens/info/Info.h"
+#include "sdk/android/Toast.h"
 #include "services/G.h"
 
 namespace Screens {
@@ -16,6 +17,7 @@ using Services::G;
 void FreeHints::Request() {
     auto& ads = G::AdsService();
     if (!ads.IsRewardedAdLoaded()) {
+        Sdk::Android::Toast::Show(NoVideoText, NoVideoSeconds);
         ads.LoadRewardedAd();
         return;
     }

@@ -53,7 +53,8 @@ XButton& roundButton(Node& parent, const std::string& name, float x, Engine::Col
                      const std::string& art, const std::string& caption) {
     XButton& bt = Kit::xbutton(parent, name, {190, 190}, color, art, "", 60);
     Kit::place(rectOf(bt), {0.5f, 0}, {x, 300});
-    auto& label = Kit::caption(bt.node(), "Caption", caption, Kit::SmallSize, {240, 60}, Kit::Ink);
+    // As wide as the gap between two buttons' middles allows for the longest caption.
+    auto& label = Kit::caption(bt.node(), "Caption", caption, Kit::SmallSize, {300, 60}, Kit::Ink);
     Kit::paint(label, Role::SubText);
     Kit::place(rectOf(label), {0.5f, 0}, {0, -14});
     rectOf(label).pivot = {0.5f, 1};
@@ -86,6 +87,7 @@ XButton& dailyButton(Node& root, Screens::Home& home) {
 
 Engine::Ui::Text& HomeTitle(Node& root) {
     auto& title = Kit::caption(root, "Title", "Zorvanta", Kit::TitleSize, {1000, 200}, Kit::Ink, true);
+    title.display = true;
     Kit::place(rectOf(title), {0.5f, 1}, {0, -220});
     auto& tagline =
         Kit::caption(title.node(), "Tagline", "One line. Every cell.", Kit::BodySize, {1000, 80}, Kit::Ink);
@@ -109,7 +111,7 @@ Node* Home(Node* parent) {
     Kit::place(rectOf(play), {0.5f, 0}, {0, 620});
     home->PlayBt = &play;
     play.node().addComponent<JumpScale>(play.node().find("Icon"));
-    home->LeaderboardBt = &roundButton(root, "LeaderboardBt", -345, Kit::Blue, "trophy", "Ranks");
+    home->LeaderboardBt = &roundButton(root, "LeaderboardBt", -345, Kit::Blue, "trophy", "Leaderboard");
     home->ShopBt = &roundButton(root, "ShopBt", -115, Kit::Orange, "cart", "Shop");
     home->RateBt = &roundButton(root, "RateBt", 115, Kit::Pink, "star", "Rate");
 

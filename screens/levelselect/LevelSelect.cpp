@@ -66,6 +66,7 @@ void LevelSelect::selectMode(int mode) {
     ModeName->SetValue(StageModeExtension::GetName(_currentStageMode));
     StarPanel->Display(StageModeExtension::GetCompleteCountSummary(_currentStageMode), 500);
     Locker->SelectStageMode(_currentStageMode);
+    if (_swipeHint) _swipeHint->setActive(mode + 1 < static_cast<int>(StageModes.size()));
     showPageDots();
 }
 

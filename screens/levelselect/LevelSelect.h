@@ -37,6 +37,8 @@ public:
     Engine::Ui::Image* _topPanelBg = nullptr;
     // One dot per page under the header; the current page's is bright.
     std::vector<Engine::Ui::Image*> _pageDots;
+    // Under the pages while another page follows.
+    Engine::Node* _swipeHint = nullptr;
 
     Progress::StageMode CurrentStageMode() const { return _currentStageMode; }
     void onBackPressed() override;

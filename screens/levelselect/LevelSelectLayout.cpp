@@ -74,18 +74,27 @@ LevelPanelList* page(Node& content, StageMode mode) {
     return list;
 }
 
+constexpr float LockVeilAlpha = 0.8f;
+
 StageModeLocker& locker(Node& viewport) {
-    // Opaque: the locked page reads as locked, with nothing of the level panels showing through.
+    // The page's levels show dimmed under the lock, so the player sees what unlocking brings;
+    // the veil takes their touches.
     auto& veil = Ui::image(viewport, "Locker", {}, {100, 100}, Kit::Paper);
     rectOf(veil).stretch();
-    Kit::paint(veil, Role::Background);
+    Kit::paint(veil, Role::Background, LockVeilAlpha);
     auto* lockerPanel = veil.node().addComponent<StageModeLocker>();
-    auto& badge = Kit::panel(veil.node(), "Badge", {300, 300}, Kit::Paper, 150, {0.5f, 0.5f}, {0, 200});
+    // The lock and what opens it on a card of their own, clear of the levels behind.
+    auto& card = Kit::panel(veil.node(), "Card", {880, 640}, Kit::Paper, 64, {0.5f, 0.5f}, {0, 0});
+    Kit::paint(card, Role::Panel);
+    card.raycastTarget = false;
+    auto& badge = Kit::panel(card.node(), "Badge", {260, 260}, Kit::Paper, 130, {0.5f, 1}, {0, -50});
+    rectOf(badge).pivot = {0.5f, 1};
     Kit::paint(badge, Role::Locked);
     badge.raycastTarget = false;
-    Kit::icon(badge.node(), "Lock", "lock", 170, Kit::Paper);
-    XText& message = Kit::xtext(veil.node(), "Content", "", Kit::BodySize, {820, 260}, Role::Text, true);
-    Kit::place(rectOf(message), {0.5f, 0.5f}, {0, -130});
+    Kit::icon(badge.node(), "Lock", "lock", 150, Kit::Paper);
+    XText& message = Kit::xtext(card.node(), "Content", "", Kit::BodySize, {780, 260}, Role::Text, true);
+    Kit::place(rectOf(message), {0.5f, 0}, {0, 50});
+    rectOf(message).pivot = {0.5f, 0};
     lockerPanel->Content = &message;
     veil.node().setActive(false);
     return *lockerPanel;
@@ -106,6 +115,7 @@ Node* LevelSelect(Node* parent) {
     Kit::band(rectOf(bar), true, 400, -80);
     screen->_topPanelBg = &bar;
     XText& modeName = Kit::xtext(root, "ModeName", "Beginner", 96, {1000, 120}, Role::Text, true);
+    modeName.node().getComponent<Engine::Ui::Text>()->display = true;
     Kit::place(rectOf(modeName), {0.5f, 1}, {0, -100});
     screen->ModeName = &modeName;
     StarPanel& stars = Kit::starPanel(root, "StarPanel", 64, 54, Role::SubText);
@@ -140,6 +150,7 @@ Node* LevelSelect(Node* parent) {
     auto& hint = Kit::caption(root, "SwipeHint", "Swipe for more modes", Kit::SmallSize, {900, 60}, Kit::Ink);
     Kit::paint(hint, Role::SubText);
     Kit::place(rectOf(hint), {0.5f, 0}, {0, 70});
+    screen->_swipeHint = &hint.node();
     return &root;
 }
 

@@ -20,6 +20,7 @@ void StageNumber::Display(int number, State state) {
     node().setName("StageNumber" + std::to_string(number));
     StageNumberLabel->SetValue(std::to_string(number));
     _starImage->node().setActive(state != State::Locked);
+    if (_lockImage) _lockImage->node().setActive(state == State::Locked);
     Button->SetEnable(state != State::Locked);
     switch (state) {
     case State::Locked:

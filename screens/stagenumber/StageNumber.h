@@ -31,6 +31,8 @@ public:
     XText* StageNumberLabel = nullptr;
     Engine::Ui::Image* _panelColor = nullptr;
     Engine::Ui::Image* _starImage = nullptr;
+    // Shown on a locked number in the star's place.
+    Engine::Ui::Image* _lockImage = nullptr;
     Engine::Sprite _starFill{"star"};
     Engine::Sprite _starEmpty{"star"};
     // The art has one star shape: the empty one is a faint tint of it.

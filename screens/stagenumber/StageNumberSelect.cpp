@@ -9,6 +9,7 @@
 #include "progress/StageModeExtension.h"
 #include "screens/levelselect/StarPanel.h"
 #include "screens/stagenumber/StageNumberList.h"
+#include "screens/stagenumber/StageNumberPages.h"
 #include "screens/theme/ThemeController.h"
 #include "screens/widgets/XButton.h"
 #include "screens/widgets/XText.h"
@@ -26,6 +27,7 @@ void StageNumberSelect::onCreate(std::shared_ptr<Framework::DialogData> data) {
     if (!_data) throw std::bad_cast();
     StageNumberList->Init();
     StageNumberList->Display(_data->Mode, _data->Level);
+    showFirstToPlay();
     LevelName->SetValue("Level " + std::to_string(_data->Level));
     StarPanel->Display(StageModeExtension::GetCompleteCount(_data->Mode, _data->Level), 100);
     StageModeName->SetValue(StageModeExtension::GetName(_data->Mode));
@@ -33,6 +35,15 @@ void StageNumberSelect::onCreate(std::shared_ptr<Framework::DialogData> data) {
     if (auto* themes = ThemeController::Instance())
         _themeSubscription = themes->OnChangeTheme.add(
             Engine::whileAlive(*this, [](StageNumberSelect& self) { self.updateTheme(); }));
+}
+
+void StageNumberSelect::showFirstToPlay() {
+    if (!Pages) return;
+    for (int i = 0; i < StageNumberList->Count(); ++i)
+        if (StageNumberList->getItem(i)->CurrentState() == StageNumber::State::Unlocked) {
+            Pages->ShowCell(i);
+            return;
+        }
 }
 
 void StageNumberSelect::onOpen() {

@@ -12,6 +12,7 @@ class Image;
 namespace Screens {
 
 class StageNumberList;
+class StageNumberPages;
 class StarPanel;
 class XButton;
 class XText;
@@ -30,6 +31,8 @@ public:
     XText* LevelName = nullptr;
     Screens::StarPanel* StarPanel = nullptr;
     Screens::StageNumberList* StageNumberList = nullptr;
+    // Opens on the page of the first number still to play.
+    StageNumberPages* Pages = nullptr;
     Engine::Ui::Image* _bg = nullptr;
     Engine::Ui::Image* _topPanelBg = nullptr;
 
@@ -42,6 +45,7 @@ protected:
 
 private:
     void updateTheme();
+    void showFirstToPlay();
     void playGame(Progress::StageMode mode, int level, int number);
 
     std::shared_ptr<Data> _data;

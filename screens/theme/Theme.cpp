@@ -21,7 +21,7 @@ Theme Theme::Light() {
     t.ButtonColor = rgb(222, 214, 198);
     t.ButtonTextColor = rgb(46, 52, 68);
     t.LockedColor = rgb(196, 190, 180);
-    t.DimColor = rgb(30, 26, 20, 0.45f);
+    t.DimColor = rgb(30, 26, 20, 0.62f);
     return t;
 }
 

@@ -185,13 +185,14 @@ TEST_F(GameTest, AnyLineCoveringEveryCellCompletesNotOnlyTheStoredSolution) {
     EXPECT_EQ(controller->CurrentState(), State::Complete);
 }
 
-TEST_F(GameTest, ASkippedCellDrawsNothingUntilTheFingerIsBackNextToTheEnd) {
+TEST_F(GameTest, ATouchBeginningAwayFromTheEndDrawsNothingUntilTheFingerIsBackNextToIt) {
     passTutorial();
     openPlayable("[[1,2,3,4]]");
     finger(2, Engine::TouchPhase::Began); // any free neighbour of the end, not only the end
     EXPECT_EQ(line(), (std::vector<int>{1, 2}));
-    finger(4, Engine::TouchPhase::Moved);
-    EXPECT_EQ(line(), (std::vector<int>{1, 2}));
+    finger(2, Engine::TouchPhase::Ended);
+    finger(4, Engine::TouchPhase::Began);
+    EXPECT_EQ(line(), (std::vector<int>{1, 2})) << "a new touch is no way through the cells between";
     finger(3, Engine::TouchPhase::Moved);
     EXPECT_EQ(line(), (std::vector<int>{1, 2, 3}));
     finger(3, Engine::TouchPhase::Stationary);
@@ -199,6 +200,45 @@ TEST_F(GameTest, ASkippedCellDrawsNothingUntilTheFingerIsBackNextToTheEnd) {
     EXPECT_EQ(line(), (std::vector<int>{1, 2, 3})) << "staying in a cell applies its rule once";
     finger(3, Engine::TouchPhase::Began);
     EXPECT_EQ(line(), (std::vector<int>{1, 2, 3})) << "a new touch on the end cuts back to it";
+}
+
+TEST_F(GameTest, EveryCellAFastFingerCrossesWithinOneFrameIsAppliedInOrder) {
+    passTutorial();
+    openPlayable("[[1,2,3,4,5,6]]");
+    forgetSounds();
+    finger(1, Engine::TouchPhase::Began);
+    finger(4, Engine::TouchPhase::Moved);
+    EXPECT_EQ(line(), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(played(), (Strings{"draw_panel_02", "draw_panel_03", "draw_panel_04"}));
+    finger(2, Engine::TouchPhase::Moved); // back over 3: cut to 3, then to 2
+    EXPECT_EQ(line(), (std::vector<int>{1, 2}));
+    finger(6, Engine::TouchPhase::Moved);
+    EXPECT_EQ(line(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(controller->CurrentState(), State::Complete);
+}
+
+TEST_F(GameTest, BetweenCellsTheLinesEndReachesTowardTheFingerAsFarAsTheCellsEdge) {
+    passTutorial();
+    openPlayable("[[1,2,3]]");
+    Engine::Node& stroke = *controller->node().find("FingerStroke");
+    const Engine::Vec3 end = cell(2).node().position();
+    const auto fingerAt = [&](float dx, float dy, Engine::TouchPhase phase) {
+        const Engine::Vec3 at = Engine::Camera::main()->worldToScreenPoint({end.x + dx, end.y + dy, 0});
+        app.input().report(0, at.xy(), phase);
+        step();
+    };
+    fingerAt(0, 0, Engine::TouchPhase::Began);
+    EXPECT_FALSE(stroke.activeSelf()) << "on the end cell's centre the line's end is under the finger";
+    fingerAt(0.3f, 0, Engine::TouchPhase::Moved);
+    ASSERT_TRUE(stroke.activeSelf());
+    EXPECT_NEAR(stroke.position().x, end.x + 0.15f, 1e-3f);
+    EXPECT_NEAR(stroke.position().y, end.y, 1e-3f);
+    fingerAt(0, 3, Engine::TouchPhase::Moved); // off the grid, above the end cell
+    EXPECT_EQ(line(), (std::vector<int>{1, 2}));
+    EXPECT_NEAR(stroke.position().y, end.y + 0.25f, 1e-3f) << "no farther than the cell's edge";
+    EXPECT_NEAR(std::fmod(stroke.localRotation() + 360, 360.f), 0, 1e-3f);
+    fingerAt(0, 3, Engine::TouchPhase::Ended);
+    EXPECT_FALSE(stroke.activeSelf());
 }
 
 TEST_F(GameTest, AFingerMovingInsideTheEndCellPlaysItsDrawSoundOnce) {

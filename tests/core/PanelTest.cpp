@@ -2,6 +2,7 @@
 
 #include "core/Panel.h"
 #include "core/PanelTemplate.h"
+#include "engine/SpriteRenderer.h"
 
 #include <map>
 
@@ -236,17 +237,23 @@ TEST_F(PanelTest, HintLinksJoinEachCellToTheNextAcrossTheirSharedEdge) {
     EXPECT_FALSE(at(0, 0).Parts().objHintRouteContainer->activeSelf()) << "no link between non-neighbours";
 }
 
-TEST_F(PanelTest, CompletionHidesLineAndHintsKeepsTheFillAndShrinks) {
+TEST_F(PanelTest, CompletionHidesHintsKeepsTheLineLightsUpTheFillAndShrinks) {
     grid(2, 1);
     draw({{0, 0}, {1, 0}});
     at(1, 0).ShowHint(&at(0, 0));
+    const Shown line = shownBy(at(0, 0));
+    auto& fill = *at(0, 0).Parts().objDraw->getComponent<Engine::SpriteRenderer>();
+    const Engine::Color before{0.6f, 0.2f, 0.2f, 1};
+    fill.setColor(before);
     at(0, 0).CompletePanel();
-    EXPECT_EQ(shownBy(at(0, 0)), (Shown{true, "", 0, false, {}}));
+    EXPECT_EQ(shownBy(at(0, 0)), line) << "the solved line stays in view";
     EXPECT_FALSE(at(0, 0).Parts().objHintRouteContainer->activeSelf());
     step();
     EXPECT_EQ(at(0, 0).node().localScale().x, 1.f) << "waits its delay";
     advance(0.3f);
     EXPECT_NEAR(at(0, 0).node().localScale().x, 0.01f, 1e-6f);
+    EXPECT_EQ(shownBy(at(0, 0)), line);
+    EXPECT_GT(fill.color().g + fill.color().b, before.g + before.b + 0.3f) << "the fill glows";
 }
 
 TEST_F(PanelTest, CellsAppearWithABounceAndTheStartCellThenGrowsItsFill) {

@@ -69,6 +69,19 @@ TEST(AdsProgram, AVideoGivesHintsOnlyWhenWatchedToTheEnd) {
     EXPECT_EQ(events(s.last(), "EARN_HINT"), 1);
 }
 
+TEST(AdsProgram, AFreeHintTappedWithNoVideoLoadedSaysSoForAMoment) {
+    ScriptSession s("ads-no-video", "--settings ads.json", [](ProgramRun& run) {
+        std::ofstream(run.file("ads.json")) << R"({"AdmobFill": "never", "ApplovinFill": "never"})";
+    });
+    const InGame at(s);
+    const json told = s.then(ScriptSession::tap(at.game, "FreehintBt") + "\nframes 3");
+    EXPECT_EQ(textOf(told, "NoticeText"), "No video right now \u2014 try again soon");
+    EXPECT_FALSE(shows(told, "TestAdCloseBt"));
+    const json later = s.then("wait 2.5");
+    EXPECT_EQ(textOf(later, "NoticeText"), "");
+    EXPECT_EQ(later["hints"], 10);
+}
+
 TEST(AdsProgram, HomeFromThePauseDialogComesBehindTheInterstitial) {
     ScriptSession s("ads-home");
     const InGame at(s);

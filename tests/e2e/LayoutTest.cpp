@@ -4,6 +4,7 @@
 // screenshots and state files stay in the build folder (layout/<shape>/) for a person to look at.
 
 #include "ProgramRun.h"
+#include "engine/art/PngFile.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <fstream>
 #include <future>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -85,38 +87,74 @@ public:
         return "state " + (_folder / (name + ".json")).string() + "\nscreenshot " +
                (_folder / (name + ".png")).string() + "\n";
     }
+    // Records the state of each of the next `count` frames as NAME-K.json.
+    std::string frames(const std::string& name, int count) {
+        std::string script;
+        for (int k = 1; k <= count; ++k) {
+            _frames.push_back(name + "-" + std::to_string(k));
+            script += "frames 1\nstate " + (_folder / (_frames.back() + ".json")).string() + "\n";
+        }
+        return script;
+    }
     const std::vector<std::string>& names() const { return _names; }
+    const std::vector<std::string>& frameNames() const { return _frames; }
 
 private:
     std::filesystem::path _folder;
     std::vector<std::string> _names;
+    std::vector<std::string> _frames;
 };
 
-// Every screen and dialog, and the dialogs' opening animations half-way.
+// A dialog opens or closes in half a second: fifteen frames, and two more for its last step.
+constexpr int DialogFrames = 17;
+
+// How far the tour draws the line of the 6 × 8 stage, turns and all.
+constexpr int LineCells = 10;
+
+// Every screen and dialog, and the dialogs' opening animations half-way; every frame of each
+// dialog's opening and closing.
 std::string tour(const Shape& shape, Visit& visit) {
-    const std::string opening = "frames 7\n";
+    const auto opening = [&](const std::string& name) {
+        return visit.frames(name + "-opens", 7) + visit(name + "-opening") +
+               visit.frames(name + "-unfolds", DialogFrames - 7);
+    };
+    const auto closing = [&](const std::string& name) {
+        return visit.frames(name + "-closes", DialogFrames);
+    };
     std::string s = "frames 75\n" + visit("home");
     s += "tap LeaderboardBt\nframes 10\n" + visit("leaderboard") + "tap LeaderboardCloseBt\nwait 0.5\n";
-    s += "tap ShopBt\n" + opening + visit("shop-opening") + "wait 1\n" + visit("shop");
+    s += "tap ShopBt\n" + opening("shop") + "wait 0.5\n" + visit("shop");
     // Entering the game after enough played stages shows an interstitial; a free hint plays a
     // rewarded video, and its reward is told by the info dialog.
-    s += "tap CloseBt\nwait 0.8\ntap PlayBt\nwait 4.5\n" + visit("interstitial");
+    s += "tap CloseBt\n" + closing("shop") + "wait 0.2\ntap PlayBt\nwait 4.5\n" + visit("interstitial");
     s += "tap TestAdCloseBt\nwait 1\n" + visit("game-stage-10");
     s += "tap FreehintBt\nwait 1\n" + visit("rewarded-video");
-    s += "wait 4.5\ntap TestAdCloseBt\nwait 1.2\n" + visit("info") + "tap OKButton\nwait 0.8\n";
-    s += "tap PauseBt\n" + opening + visit("pause-opening") + "wait 1\n" + visit("pause");
-    s += "tap ResumeBt\nwait 0.8\n" + solve("Beginner_1_10") + "wait 2\n" + visit("yesno-opening");
+    s += "wait 4.5\ntap TestAdCloseBt\n" + visit.frames("info-opens", 36) + visit("info");
+    s += "tap OKButton\n" + closing("info") + "wait 0.2\n";
+    s += "tap PauseBt\n" + opening("pause") + "wait 0.5\n" + visit("pause");
+    // The stage's end: the cells shrink, the level complete dialog unfolds, and the rating
+    // question over it.
+    s += "tap ResumeBt\n" + closing("pause") + "wait 0.2\n" + solve("Beginner_1_10");
+    s += visit.frames("complete", 60) + visit("yesno-opening");
     s += "wait 1.5\n" + visit("yesno");
-    s += "tap NoButton\nwait 1\n" + visit("level-complete");
+    s += "tap NoButton\n" + closing("yesno") + "wait 0.4\n" + visit("level-complete");
     s += "tap ShareBt\nframes 10\n" + visit("link-copied");
-    s += "tap ContinueBt\nwait 2\ntap PauseBt\nwait 1\ntap SelectLevelBt\nwait 2\n" + visit("level-select");
+    s += "tap ContinueBt\n" + closing("level-complete");
+    s += "wait 1.5\ntap PauseBt\nwait 1\ntap SelectLevelBt\nwait 2\n" + visit("level-select");
     s += swipe(shape, true) + visit("level-select-locked");
-    s += swipe(shape, false) + "tap LevelPanel1\n" + opening + visit("stage-numbers-opening");
-    s += "wait 1\n" + visit("stage-numbers");
-    s += "tap StageNumber1\nwait 2.5\n" + visit("game-2x2");
+    s += swipe(shape, true) + swipe(shape, true) + visit("level-select-last");
+    for (int back = 0; back < 3; ++back)
+        s += swipe(shape, false);
+    s += "tap LevelPanel1\n" + opening("stage-numbers");
+    s += "wait 0.5\n" + visit("stage-numbers");
+    s += "tap StageNumber1\n" + closing("stage-numbers") + "wait 2\n" + visit("game-2x2");
     s += "tap PauseBt\nwait 1\ntap SelectLevelBt\nwait 2\ntap LevelPanel2\nwait 1\ntap StageNumber2\nwait "
          "2.5\n" +
          visit("game-6x8");
+    s += "down cell:1\n";
+    for (int i = 2; i <= LineCells; ++i)
+        s += "move cell:" + std::to_string(i) + "\n";
+    s += "frames 2\n" + visit("game-line") + "up cell:" + std::to_string(LineCells) + "\n";
     s += "tap PauseBt\nwait 1\ntap HomeBt\nwait 4.5\ntap TestAdCloseBt\nwait 2.5\ntap DailyBt\nwait 4.5\n" +
          visit("game-daily");
     return s + "quit\n";
@@ -214,6 +252,34 @@ std::vector<std::string> clearOfTheDialog(const json& state, const std::string& 
     return found;
 }
 
+// A button's icon and the label beside it stand together in the button's middle.
+std::vector<std::string> offCentre(const json& state) {
+    std::vector<std::string> found;
+    const auto within = [](const Box& inner, const Box& outer) {
+        const float cx = (inner.x0 + inner.x1) / 2, cy = (inner.y0 + inner.y1) / 2;
+        return cx > outer.x0 && cx < outer.x1 && cy > outer.y0 && cy < outer.y1;
+    };
+    for (const json& button : state["buttons"]) {
+        const Box face(button["rect"]);
+        for (const json& icon : state["icons"]) {
+            if (icon["name"] != "Icon" || icon["layer"] != button["layer"] ||
+                !within(Box(icon["rect"]), face))
+                continue;
+            for (const json& label : state["texts"]) {
+                if (label["name"] != "Label" || label["layer"] != button["layer"] || !label.contains("ink") ||
+                    !within(Box(label["ink"]), face))
+                    continue;
+                const Box a(icon["rect"]), b(label["ink"]);
+                const float middle = (std::min(a.x0, b.x0) + std::max(a.x1, b.x1)) / 2;
+                if (std::abs(middle - (face.x0 + face.x1) / 2) > 0.04f * (face.x1 - face.x0))
+                    found.push_back(describe(label) + " and its icon stand off the middle of " +
+                                    describe(button));
+            }
+        }
+    }
+    return found;
+}
+
 // What a person would see as broken on one screen. While a dialog unfolds, its texts are cut at
 // the panel's edges, so only a settled screen is held to the panel margins.
 std::vector<std::string> faults(const json& state, bool settled) {
@@ -240,9 +306,10 @@ std::vector<std::string> faults(const json& state, bool settled) {
         if (!inside(Box(button["rect"]))) found.push_back(describe(button) + " leaves the window");
 
     // A dialog takes ten layers from its own first one; what a dialog draws over the screen
-    // behind it is no clash.
+    // behind it is no clash, nor is what is drawn over a veil with what the veil dims.
     const auto together = [](const json& a, const json& b) {
-        return a["layer"].get<int>() / 10 == b["layer"].get<int>() / 10;
+        return a["layer"].get<int>() / 10 == b["layer"].get<int>() / 10 &&
+               a.value("dimmed", false) == b.value("dimmed", false);
     };
     const json& texts = state["texts"];
     for (size_t i = 0; i < texts.size(); ++i) {
@@ -270,10 +337,156 @@ std::vector<std::string> faults(const json& state, bool settled) {
                 if (item["layer"] < banner["layer"] && strip.overlaps(Box(item.value("ink", item["rect"]))))
                     found.push_back(describe(item) + " lies under the banner");
     }
+    if (settled) {
+        const std::vector<std::string> centred = offCentre(state);
+        found.insert(found.end(), centred.begin(), centred.end());
+    }
     if (state.contains("grid") && state["dialogs"].empty()) {
         const std::vector<std::string> hud = besideTheGrid(state);
         found.insert(found.end(), hud.begin(), hud.end());
     }
+    return found;
+}
+
+// While a dialog's panel changes size, nothing drawn on it shows beyond it.
+std::vector<std::string> outsideThePanel(const json& state) {
+    std::vector<std::string> found;
+    for (const char* list : {"icons", "texts"})
+        for (const json& item : state[list]) {
+            if (!item.contains("panel") || item["layer"].get<int>() < 10) continue;
+            const Box drawn(item.value("ink", item["rect"])), panel(item["panel"]);
+            if (drawn.empty()) continue;
+            if (drawn.x0 < panel.x0 - 1 || drawn.y0 < panel.y0 - 1 || drawn.x1 > panel.x1 + 1 ||
+                drawn.y1 > panel.y1 + 1)
+                found.push_back(describe(item) + " at " + item.value("ink", item["rect"]).dump() +
+                                " is drawn outside its panel " + item["panel"].dump());
+        }
+    return found;
+}
+
+// Over a dialog's veil, the screen below is dimmed whole: no part of its HUD (outside the
+// dialog's panel and the banner, which is the network's own and above everything) keeps a
+// pixel brighter than half of white.
+std::vector<std::string> brightBelowTheVeil(const json& state, const Engine::PixelImage& shot) {
+    std::vector<Box> above; // what the dialogs and the banner draw over the screen, and their edges
+    for (const json& text : state["texts"])
+        if (text["layer"].get<int>() >= 10 && text.contains("panel")) above.emplace_back(text["panel"]);
+    for (const json& button : state["buttons"])
+        if (button["name"] == "TestBannerBt") above.emplace_back(button["rect"]);
+    std::vector<std::string> found;
+    for (const char* list : {"buttons", "texts", "icons"})
+        for (const json& item : state[list]) {
+            const Box box(item.value("ink", item["rect"]));
+            const auto under = [&](Box b) {
+                b.x0 -= 1, b.y0 -= 1, b.x1 += 1, b.y1 += 1;
+                return b.overlaps(box);
+            };
+            if (item["layer"].get<int>() >= 10 || std::any_of(above.begin(), above.end(), under)) continue;
+            int brightest = 0;
+            for (int y = std::max(0, int(box.y0)); y < std::min(shot.height, int(box.y1)); ++y)
+                for (int x = std::max(0, int(box.x0)); x < std::min(shot.width, int(box.x1)); ++x) {
+                    const uint8_t* p = shot.rgba.data() + (size_t(y) * size_t(shot.width) + size_t(x)) * 4;
+                    brightest = std::max(brightest, (p[0] * 299 + p[1] * 587 + p[2] * 114) / 1000);
+                }
+            if (brightest > 128)
+                found.push_back(describe(item) + " stays bright (" + std::to_string(brightest) +
+                                ") over the veil");
+        }
+    return found;
+}
+
+// The line reads as one stroke: every pixel on the way from a cell's centre to the next one's is
+// the colour of the line at the start cell's centre.
+std::vector<std::string> breaksInTheLine(const json& state, const Engine::PixelImage& shot) {
+    std::map<int, Box> cells;
+    for (const json& cell : state["cells"])
+        if (cell["drawn"].get<bool>()) cells.emplace(cell["order"].get<int>(), Box(cell["rect"]));
+    if (cells.size() != size_t(LineCells))
+        return {"the line holds " + std::to_string(cells.size()) + " cells"};
+    const auto pixel = [&](int x, int y) {
+        return shot.rgba.data() + (size_t(y) * size_t(shot.width) + size_t(x)) * 4;
+    };
+    const auto centre = [](const Box& b) {
+        return std::pair{int((b.x0 + b.x1) / 2), int((b.y0 + b.y1) / 2)};
+    };
+    const auto [x0, y0] = centre(cells.at(1));
+    const uint8_t* stroke = pixel(x0, y0);
+    std::vector<std::string> found;
+    for (int order = 1; order < LineCells; ++order) {
+        auto [x, y] = centre(cells.at(order));
+        const auto [toX, toY] = centre(cells.at(order + 1));
+        for (;; x += (toX > x) - (toX < x), y += (toY > y) - (toY < y)) {
+            const uint8_t* p = pixel(x, y);
+            if (std::abs(p[0] - stroke[0]) + std::abs(p[1] - stroke[1]) + std::abs(p[2] - stroke[2]) > 12) {
+                found.push_back("the line between cells " + std::to_string(order) + " and " +
+                                std::to_string(order + 1) + " breaks at (" + std::to_string(x) + ", " +
+                                std::to_string(y) + ")");
+                break;
+            }
+            if (x == toX && y == toY) break;
+        }
+    }
+    return found;
+}
+
+// How a pixel's colour stands against another, as the contrast ratio of their luminance.
+double contrast(const uint8_t* a, const uint8_t* b) {
+    const auto luminance = [](const uint8_t* p) {
+        const auto linear = [](uint8_t c) {
+            const double v = c / 255.0;
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(p[0]) + 0.7152 * linear(p[1]) + 0.0722 * linear(p[2]);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The stage numbers are for fingers: each a target of 44 × 44 pixels or more with digits 14
+// pixels high or more; a locked one shows its lock, its number standing 3:1 or more against its
+// face; a window wider than tall spreads them across most of its width.
+std::vector<std::string> pickerFaults(const json& state, const Engine::PixelImage& shot) {
+    std::vector<std::string> found;
+    const auto pixel = [&](float x, float y) {
+        return shot.rgba.data() + (size_t(y) * size_t(shot.width) + size_t(x)) * 4;
+    };
+    float left = 1e9f, right = -1e9f;
+    int cells = 0;
+    for (const json& button : state["buttons"]) {
+        if (button["name"].get<std::string>().rfind("StageNumber", 0) != 0) continue;
+        const Box face(button["rect"]);
+        if (face.x1 - face.x0 < 2) continue; // at a page's edge, mostly off it
+        ++cells;
+        left = std::min(left, face.x0), right = std::max(right, face.x1);
+        if (face.x1 - face.x0 < 44 || face.y1 - face.y0 < 44)
+            found.push_back(describe(button) + " is smaller than a fingertip: " + button["rect"].dump());
+        const auto onFace = [&](const json& item, const char* name) {
+            const Box b(item.value("ink", item["rect"]));
+            const float cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
+            return item["name"] == name && cx > face.x0 && cx < face.x1 && cy > face.y0 && cy < face.y1;
+        };
+        for (const json& text : state["texts"]) {
+            if (!onFace(text, "Number") || !text.contains("ink")) continue;
+            const Box ink(text["ink"]);
+            if (ink.y1 - ink.y0 < 14) found.push_back(describe(text) + "'s digits are under 14 pixels high");
+            if (button["enabled"].get<bool>()) continue;
+            double best = 1;
+            const uint8_t* back = pixel(face.x0 + (face.x1 - face.x0) * 0.12f, (face.y0 + face.y1) / 2);
+            for (float y = ink.y0; y < ink.y1; ++y)
+                for (float x = ink.x0; x < ink.x1; ++x)
+                    best = std::max(best, contrast(pixel(x, y), back));
+            if (best < 3) found.push_back(describe(text) + " stands only " + std::to_string(best) + ":1");
+        }
+        if (!button["enabled"].get<bool>() &&
+            std::none_of(state["icons"].begin(), state["icons"].end(),
+                         [&](const json& icon) { return onFace(icon, "Lock"); }))
+            found.push_back(describe(button) + " is locked without a lock");
+    }
+    if (cells == 0) found.push_back("no stage number is shown");
+    const float width = state["screen"][0].get<float>();
+    if (width > state["screen"][1].get<float>() && right - left < 0.7f * width)
+        found.push_back("the numbers take " + std::to_string(int(right - left)) + " of " +
+                        std::to_string(int(width)) + " pixels across");
     return found;
 }
 
@@ -312,11 +525,13 @@ const std::map<std::string, std::string> Expected = {
     {"link-copied", "Game+LevelComplete"},
     {"level-select", "LevelSelect"},
     {"level-select-locked", "LevelSelect"},
+    {"level-select-last", "LevelSelect"},
     {"stage-numbers-opening", "LevelSelect+StageNumberSelect"},
     {"stage-numbers", "LevelSelect+StageNumberSelect"},
     {"game-2x2", "Game"},
     {"game-6x8", "Game"},
     {"game-daily", "Game"},
+    {"game-line", "Game"},
 };
 
 // Settings under which no ad network fills: the player of the preparation run sees no advert
@@ -367,17 +582,37 @@ TEST(Layout, EveryScreenAndDialogIsCleanOnEveryWindowShape) {
             const json state = read(run.folder / (name + ".json"));
             EXPECT_EQ(where(state), Expected.at(name)) << name;
             if (name == "level-select-locked") {
-                // The lock reads clearly: its message, and nothing of the panels under it.
+                // The lock reads clearly: its message over the mode's levels, dimmed under it.
                 EXPECT_TRUE(showsText(state, "Content")) << state["texts"].dump();
-                EXPECT_FALSE(showsText(state, "LevelName")) << state["texts"].dump();
+                for (const json& text : state["texts"])
+                    if (text["name"] == "LevelName") EXPECT_TRUE(text.value("dimmed", false)) << text.dump();
+                EXPECT_TRUE(showsText(state, "LevelName")) << state["texts"].dump();
             }
+            // Past the last page there is nothing more to swipe to.
+            if (name.rfind("level-select", 0) == 0)
+                EXPECT_EQ(showsText(state, "SwipeHint"), name != "level-select-last") << name;
             if (name == "link-copied")
                 for (const std::string& fault : clearOfTheDialog(state, "NoticeText"))
                     ADD_FAILURE() << run.shape.name << " " << name << ": " << fault;
             const bool settled = name.find("-opening") == std::string::npos;
             for (const std::string& fault : faults(state, settled))
                 ADD_FAILURE() << run.shape.name << " " << name << ": " << fault;
+            if (name == "stage-numbers")
+                for (const std::string& fault :
+                     pickerFaults(state, Engine::PngFile::read(run.folder / (name + ".png"))))
+                    ADD_FAILURE() << run.shape.name << " " << name << ": " << fault;
+            if (name == "game-line")
+                for (const std::string& fault :
+                     breaksInTheLine(state, Engine::PngFile::read(run.folder / (name + ".png"))))
+                    ADD_FAILURE() << run.shape.name << " " << name << ": " << fault;
+            if (settled && !state["dialogs"].empty())
+                for (const std::string& fault :
+                     brightBelowTheVeil(state, Engine::PngFile::read(run.folder / (name + ".png"))))
+                    ADD_FAILURE() << run.shape.name << " " << name << ": " << fault;
         }
+        for (const std::string& name : run.visit->frameNames())
+            for (const std::string& fault : outsideThePanel(read(run.folder / (name + ".json"))))
+                ADD_FAILURE() << run.shape.name << " " << name << ": " << fault;
     }
 }
 

@@ -178,6 +178,16 @@ TEST(Program, ABadScriptLineStopsWithAnErrorNamingIt) {
     }
 }
 
+TEST(Program, WithoutADisplayItSaysSoAndHowToRunWithoutOne) {
+    ProgramRun program("no-display");
+    program.changeEnvironment("-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
+                              "ASAN_OPTIONS=detect_leaks=0");
+    std::ofstream(program.file("script.txt")) << "frames 2\nquit\n";
+    EXPECT_NE(program.runWith("--data-dir data --script script.txt"), 0);
+    EXPECT_NE(program.errors().find("no display found"), std::string::npos) << program.errors();
+    EXPECT_NE(program.errors().find("--video dummy"), std::string::npos) << program.errors();
+}
+
 TEST(Program, AMissingFontIsAClearErrorAtStartUp) {
     ProgramRun program("font");
     std::ofstream(program.file("settings.json")) << R"({"FontPath": "/nonexistent/regular.ttf"})";

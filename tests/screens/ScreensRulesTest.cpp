@@ -12,6 +12,7 @@
 #include "screens/pause/Pause.h"
 #include "screens/shop/Shop.h"
 #include "screens/shop/ShopItemList.h"
+#include "screens/stagenumber/StageNumberPages.h"
 #include "screens/stagenumber/StageNumberSelect.h"
 #include "screens/widgets/XText.h"
 
@@ -181,7 +182,9 @@ TEST_F(ScreensTest, LockedStageNumbersIgnoreTapsAndAPassedOneAboveTheMaximumPlay
     tap("StageNumber10");
     wait(1);
     EXPECT_EQ(sceneName(), "LevelSelect");
-    EXPECT_NE(topDialog<Screens::StageNumberSelect>(), nullptr);
+    ASSERT_NE(topDialog<Screens::StageNumberSelect>(), nullptr);
+    topDialog<Screens::StageNumberSelect>()->Pages->ShowCell(49); // the page it is on, as a swipe would
+    wait(0.1f);
     tap("StageNumber50");
     EXPECT_EQ(PreferenceHelper::LastLevel(), 2);
     EXPECT_EQ(PreferenceHelper::LastStageNumber(), 50);

@@ -21,8 +21,10 @@ SdlOptions options(int w = 200, int h = 200) {
     o.dummyVideo = true;
     o.width = w;
     o.height = h;
-    o.fontPath = Framework::Settings::GetString("FontPath");
-    o.fontBoldPath = Framework::Settings::GetString("FontBoldPath");
+    o.fontPath = Framework::Settings::GetResourcePath("FontPath");
+    o.fontBoldPath = Framework::Settings::GetResourcePath("FontBoldPath");
+    o.fontDisplayPath = Framework::Settings::GetResourcePath("FontDisplayPath");
+    o.fontFallbackPath = Framework::Settings::GetResourcePath("FontFallbackPath");
     return o;
 }
 
@@ -323,6 +325,39 @@ TEST(SdlBackendFonts, MissingFontIsAClearErrorNamingTheSetting) {
         EXPECT_NE(std::string(e.what()).find("FontBoldPath"), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find("/nonexistent/font.ttf"), std::string::npos) << e.what();
     }
+}
+
+} // namespace
+
+namespace {
+
+std::optional<Engine::TextExtent> measured(const Engine::SdlOptions& o, const std::string& text) {
+    Engine::SdlBackend backend(o);
+    Engine::DrawCommand c;
+    c.kind = Engine::DrawCommand::Kind::Text;
+    c.text = text;
+    c.fontSize = 40;
+    c.center = {100, 100};
+    c.size = {200, 100};
+    c.color = Engine::Color::white();
+    return backend.measureText(c);
+}
+
+TEST(SdlBackendFonts, ALetterTheFaceLacksIsDrawnInTheFallbackFace) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string georgian = "\xe1\x83\x90\xe1\x83\x91"; // not in the screen face
+    Engine::SdlOptions inFallback = options();
+    inFallback.fontPath = inFallback.fontFallbackPath;
+    Engine::SdlOptions without = options();
+    without.fontFallbackPath = "";
+    const auto expected = measured(inFallback, georgian);
+    const auto drawn = measured(options(), georgian), unhelped = measured(without, georgian);
+    ASSERT_TRUE(expected && drawn && unhelped);
+    EXPECT_EQ(drawn->box.w, expected->box.w);
+    EXPECT_EQ(drawn->box.h, expected->box.h);
+    EXPECT_NE(unhelped->box.w, expected->box.w) << "the screen face draws these letters itself";
+    EXPECT_EQ(measured(options(), "Level 1")->box.w, measured(without, "Level 1")->box.w)
+        << "a text the face holds keeps its face";
 }
 
 } // namespace

@@ -34,12 +34,21 @@ SDL_Point defaultWindowSize() {
 // The game reads no typed text, so the X input method need not parse the locale's compose
 // table, about a third of SDL's start under X. Only SDL's start sees the empty table: programs
 // the game opens later (a browser for a link) inherit the user's own.
-void startVideo() {
+void startVideo(bool dummy) {
     const bool composeGiven = std::getenv("XCOMPOSEFILE") != nullptr;
     if (!composeGiven) setenv("XCOMPOSEFILE", "/dev/null", 1);
     const int started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (!composeGiven) unsetenv("XCOMPOSEFILE");
     if (started != 0) failSdl("cannot start SDL video");
+    // With no display to reach SDL settles for drawing off-screen: the game would run with no
+    // window to show it. Unless that was asked for, say so and how to run without one.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!dummy && !std::getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+        SDL_Quit();
+        throw std::runtime_error(
+            "no display found (neither an X server at DISPLAY nor a Wayland compositor answers); "
+            "to run without one, draw off-screen with --video dummy");
+    }
 }
 
 int driverIndex(const std::string& name) {
@@ -83,7 +92,7 @@ SdlBackend::SdlBackend(const SdlOptions& options) : _dummy(options.dummyVideo), 
         SdlRendererChoice::resolve(options.renderer, _dummy, SdlRendererChoice::gpuPresent());
     // Without this the software renderer's window surface is itself drawn through OpenGL.
     if (renderer == SdlRendererChoice::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    startVideo();
+    startVideo(_dummy);
     try {
         SDL_Point size = options.width > 0 && options.height > 0
                              ? SDL_Point{options.width, options.height}
@@ -105,7 +114,9 @@ SdlBackend::SdlBackend(const SdlOptions& options) : _dummy(options.dummyVideo), 
             ddpi > 0)
             _dpi = ddpi;
         _shapes = std::make_unique<SdlShapes>(_renderer);
-        _text = std::make_unique<SdlText>(_renderer, options.fontPath, options.fontBoldPath);
+        _text = std::make_unique<SdlText>(_renderer,
+                                          SdlText::Faces{options.fontPath, options.fontBoldPath,
+                                                         options.fontDisplayPath, options.fontFallbackPath});
         _canvas = std::make_unique<SdlCanvas>(_renderer);
         SDL_AddEventWatch(&SdlBackend::watchPicture, this);
     } catch (...) {

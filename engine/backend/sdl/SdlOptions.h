@@ -11,8 +11,10 @@ struct SdlOptions {
     bool dummyVideo = false; // no display: software rendering into an off-screen window
     int width = 0;           // window size in screen points; 0 = the default portrait size
     int height = 0;
-    std::string fontPath;
-    std::string fontBoldPath;
+    std::string fontPath;          // the screen face
+    std::string fontBoldPath;      // its bold
+    std::string fontDisplayPath;   // titles and headings
+    std::string fontFallbackPath;  // for letters the others lack; opened when first needed
     float defaultDpi = 160;        // when the display does not say
     PixelImage icon;               // the window's icon; none when empty
     std::string appId;             // the desktop's name for the program (its launcher entry's file name)

@@ -21,6 +21,20 @@ TTF_Font* openFont(const std::string& path, const char* setting) {
     return font;
 }
 
+// The UTF-8 letter at i, moving i past it; a broken sequence reads as one replacement letter.
+Uint32 nextLetter(const std::string& text, size_t& i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i++);
+    const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    if (lead >= 0x80 && more == 0) return 0xFFFD;
+    Uint32 letter = more == 0 ? lead : lead & (0x3F >> more);
+    for (int k = 0; k < more; ++k, ++i) {
+        if (i >= text.size() || (byte(i) & 0xC0) != 0x80) return 0xFFFD;
+        letter = letter << 6 | (byte(i) & 0x3F);
+    }
+    return letter;
+}
+
 // Where the text sits along one axis of its box: 0 start, 1 middle, 2 end.
 float alongAxis(float boxStart, float boxSize, float textSize, int where) {
     return std::round(boxStart + (boxSize - textSize) * float(where) * 0.5f);
@@ -56,15 +70,17 @@ SDL_Rect inkOf(SDL_Surface* surface) {
 
 } // namespace
 
-SdlText::SdlText(SDL_Renderer* renderer, const std::string& regularPath, const std::string& boldPath)
-    : _renderer(renderer), _cache(kBudgetBytes) {
+SdlText::SdlText(SDL_Renderer* renderer, const Faces& faces)
+    : _renderer(renderer), _fallbackPath(faces.fallback), _cache(kBudgetBytes) {
     if (!TTF_WasInit() && TTF_Init() != 0)
         throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
     try {
-        _regular = openFont(regularPath, "FontPath");
-        _bold = openFont(boldPath, "FontBoldPath");
+        _regular = openFont(faces.regular, "FontPath");
+        _bold = openFont(faces.bold, "FontBoldPath");
+        _display = openFont(faces.display, "FontDisplayPath");
     } catch (...) {
-        if (_regular) TTF_CloseFont(_regular);
+        for (TTF_Font* font : {_regular, _bold})
+            if (font) TTF_CloseFont(font);
         TTF_Quit();
         throw;
     }
@@ -72,15 +88,41 @@ SdlText::SdlText(SDL_Renderer* renderer, const std::string& regularPath, const s
 
 SdlText::~SdlText() {
     _cache.clear();
-    TTF_CloseFont(_regular);
-    TTF_CloseFont(_bold);
+    for (TTF_Font* font : {_regular, _bold, _display, _fallback})
+        if (font) TTF_CloseFont(font);
     TTF_Quit();
+}
+
+TTF_Font* SdlText::fallback() {
+    if (_fallbackTried) return _fallback;
+    _fallbackTried = true;
+    if (_fallbackPath.empty()) return nullptr;
+    _fallback = TTF_OpenFont(_fallbackPath.c_str(), 32);
+    if (!_fallback)
+        Log::error("cannot open the font FontFallbackPath \"" + _fallbackPath + "\": " + TTF_GetError() +
+                   "; letters the faces lack show as boxes");
+    return _fallback;
+}
+
+TTF_Font* SdlText::font(const DrawCommand& c) {
+    TTF_Font* own = face(c);
+    for (size_t i = 0; i < c.text.size();) {
+        const Uint32 letter = nextLetter(c.text, i);
+        if (letter >= ' ' && !TTF_GlyphIsProvided32(own, letter)) {
+            TTF_Font* other = fallback();
+            return other ? other : own;
+        }
+    }
+    return own;
 }
 
 SDL_Texture* SdlText::texture(const DrawCommand& c, int pixelSize, int wrapWidth, SDL_Rect* ink) {
     const int align = column(c.align);
-    const std::string key = std::to_string(pixelSize) + (c.bold ? "b" : "r") + std::to_string(wrapWidth) +
-                            ':' + std::to_string(align) + '|' + c.text;
+    const std::string key = std::to_string(pixelSize) +
+                            (c.display ? "d"
+                             : c.bold  ? "b"
+                                       : "r") +
+                            std::to_string(wrapWidth) + ':' + std::to_string(align) + '|' + c.text;
     if (SDL_Texture* cached = _cache.find(key, ink)) return cached;
     TTF_Font* font = this->font(c);
     TTF_SetFontSize(font, pixelSize);

@@ -13,13 +13,21 @@
 
 namespace Engine {
 
-// Draws text commands with SDL2_ttf: white text rendered once per text, size, weight and
-// layout, then tinted. Lines break at "\n" and where a line would run past its box. It also
-// tells where a text's pixels land (for the state report).
+// Draws text commands with SDL2_ttf: white text rendered once per text, face, size and layout,
+// then tinted. Lines break at "\n" and where a line would run past its box. A text with a letter
+// its face lacks is drawn in the fallback face. It also tells where a text's pixels land (for
+// the state report).
 class SdlText {
 public:
-    // Throws std::runtime_error naming the font when either font cannot be opened.
-    SdlText(SDL_Renderer* renderer, const std::string& regularPath, const std::string& boldPath);
+    // Font files: the screen face, its bold, the display face and the fallback.
+    struct Faces {
+        std::string regular, bold, display, fallback;
+    };
+
+    // Throws std::runtime_error naming the font when the screen, bold or display face cannot be
+    // opened. The fallback is opened when a text first needs it; without it such a text keeps
+    // its own face.
+    SdlText(SDL_Renderer* renderer, const Faces& faces);
     ~SdlText();
     SdlText(const SdlText&) = delete;
     SdlText& operator=(const SdlText&) = delete;
@@ -43,11 +51,18 @@ private:
     std::optional<Laid> lay(const DrawCommand& c);
     // ink: where, inside the texture, the text's pixels are.
     SDL_Texture* texture(const DrawCommand& c, int pixelSize, int wrapWidth, SDL_Rect* ink);
-    TTF_Font* font(const DrawCommand& c) const { return c.bold ? _bold : _regular; }
+    // The command's face, or the fallback when that face lacks one of its letters.
+    TTF_Font* font(const DrawCommand& c);
+    TTF_Font* face(const DrawCommand& c) const { return c.display ? _display : c.bold ? _bold : _regular; }
+    TTF_Font* fallback();
 
     SDL_Renderer* _renderer;
     TTF_Font* _regular = nullptr;
     TTF_Font* _bold = nullptr;
+    TTF_Font* _display = nullptr;
+    std::string _fallbackPath;
+    TTF_Font* _fallback = nullptr;
+    bool _fallbackTried = false;
     SdlTextureCache _cache;
 };
 
