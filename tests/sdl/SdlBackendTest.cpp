@@ -226,6 +226,22 @@ TEST_F(SdlBackendTest, TexturesAreCachedPerSize) {
     EXPECT_EQ(backend.shapes().cache().size(), 2u);
 }
 
+// A panel is drawn at any size from one small texture, its corners kept and its middle
+// stretched: pixel for pixel what the whole panel drawn turned half round (from a full-size
+// mask, and the same shape) gives.
+TEST_F(SdlBackendTest, APanelIsNineSlicedExactlyAndGrowsWithoutATexturePerSize) {
+    const Color tint{0.9f, 0.5f, 0.2f, 0.8f};
+    for (const Vec2 size : {Vec2{150, 90}, Vec2{37, 121}, Vec2{180, 27}}) {
+        const PixelImage sliced = draw({DrawCommand::makeSprite("panel:12", {100, 100}, size, tint)});
+        const PixelImage whole = draw({DrawCommand::makeSprite("panel:12", {100, 100}, size, tint, 180)});
+        EXPECT_EQ(sliced.rgba, whole.rgba) << size.x << " x " << size.y;
+    }
+    const size_t before = backend.shapes().cache().size();
+    for (float height = 40; height < 190; height += 7)
+        draw({DrawCommand::makeSprite("panel:12", {100, 100}, {150, height}, tint)});
+    EXPECT_EQ(backend.shapes().cache().size(), before) << "a growing panel reuses its one texture";
+}
+
 // Frames that change one thing after another: moved, turned, restyled, taken away, added.
 struct FrameStep {
     const char* step;

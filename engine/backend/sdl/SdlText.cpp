@@ -10,7 +10,7 @@ namespace Engine {
 
 namespace {
 
-constexpr size_t kBudgetBytes = 8u << 20;
+constexpr size_t kSlackBytes = 2u << 20;
 constexpr int kMaxPixelSize = 512;
 
 TTF_Font* openFont(const std::string& path, const char* setting) {
@@ -57,7 +57,7 @@ SDL_Rect inkOf(SDL_Surface* surface) {
 } // namespace
 
 SdlText::SdlText(SDL_Renderer* renderer, const std::string& regularPath, const std::string& boldPath)
-    : _renderer(renderer), _cache(kBudgetBytes) {
+    : _renderer(renderer), _cache(kSlackBytes) {
     if (!TTF_WasInit() && TTF_Init() != 0)
         throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
     try {
