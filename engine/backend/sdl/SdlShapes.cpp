@@ -13,7 +13,7 @@ namespace {
 
 // Textures kept beyond those on screen, the most recently drawn first: what a screen shows
 // again soon after (a blink, a page back) is not made again.
-constexpr size_t kTextureSlack = 4u << 20;
+constexpr size_t kTextureSlack = 1u << 20;
 constexpr int kMaxSide = 4096;
 
 // The number of quarter turns when the angle is one (within a hair), else -1.

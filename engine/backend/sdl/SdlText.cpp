@@ -10,7 +10,7 @@ namespace Engine {
 
 namespace {
 
-constexpr size_t kSlackBytes = 2u << 20;
+constexpr size_t kSlackBytes = 512u << 10;
 constexpr int kMaxPixelSize = 512;
 
 TTF_Font* openFont(const std::string& path, const char* setting) {
