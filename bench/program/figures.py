@@ -223,7 +223,9 @@ def restart_figures(program):
     if not os.path.exists(bench):
         return {}
     out = subprocess.run([bench, "--benchmark_filter=RestartStage", "--benchmark_format=json"],
-                         capture_output=True, text=True, check=True).stdout
+                         capture_output=True, text=True).stdout
+    if not out.strip():
+        return {}
     aims = {8: "", 32: "", 64: "aim <= 10 (700 before)"}
     return {f"restart_{b['name'].split('/')[1]}_ms": (b["real_time"], aims[int(b["name"].split("/")[1])])
             for b in json.loads(out)["benchmarks"]}
