@@ -13,7 +13,7 @@ gcc) and, when installed, a small GTK puzzle that starts fast (sgt-fifteen from 
   idle_*        share of one core taken by the game and by the X server over ten seconds on the
                 home screen (the Play icon pulses) and on the first stage (the hand moves)
   walk_peak_mb  peak memory of home -> stage -> level complete -> next stage
-  stages_growth_mb   peak memory of 50 stages played in a row less that of 5
+  stages_growth_mb   peak memory of 50 stages played in a row less that of 10
   quit_ms       SIGTERM on the home screen -> the process has ended (median)
 and, from bench_core beside the program, restarting full grids of 8, 32 and 64 cells a side.
 Ratios rather than times where the machine's load moves them. Without xvfb the windowed figures
@@ -187,7 +187,8 @@ def stages_peak_mb(program, work, env, stages, fixed_step, run=0):
 
 def memory_figures(program, work, env):
     walk = statistics.median(stages_peak_mb(program, work, env, 1, False, run) for run in range(3))
-    growth = stages_peak_mb(program, work, env, 50, True) - stages_peak_mb(program, work, env, 5, True)
+    # Ten first: both runs then pass the rating question after the tenth stage.
+    growth = stages_peak_mb(program, work, env, 50, True) - stages_peak_mb(program, work, env, 10, True)
     return {"walk_peak_mb": (walk, "aim <= 32 (64 before)"), "stages_growth_mb": (growth, "aim 0")}
 
 

@@ -223,7 +223,10 @@ TEST_F(SdlBackendTest, TexturesAreCachedPerSize) {
           DrawCommand::makeSprite("cell", {150, 50}, {40, 40})});
     EXPECT_EQ(backend.shapes().cache().size(), 1u);
     draw({DrawCommand::makeSprite("cell", {50, 50}, {41, 41})});
-    EXPECT_EQ(backend.shapes().cache().size(), 2u);
+    EXPECT_EQ(backend.shapes().cache().size(), 2u) << "one off screen a moment is kept";
+    for (uint64_t frame = 0; frame <= 2 * SdlTextureCache::KeepFrames; ++frame)
+        draw({DrawCommand::makeSprite("cell", {50, 50}, {41, 41})});
+    EXPECT_EQ(backend.shapes().cache().size(), 1u) << "one off screen for long is dropped";
 }
 
 // A panel is drawn at any size from one small texture, its corners kept and its middle

@@ -38,20 +38,24 @@ void SdlTextureCache::touch(Entry& entry) {
     _drawnBytes += entry.bytes;
 }
 
-void SdlTextureCache::endFrame() {
-    if (_bytes > _drawnBytes + _slack) {
-        std::vector<std::pair<uint64_t, std::string>> old;
-        for (const auto& [key, entry] : _entries)
-            if (entry.lastUsed < _frame) old.emplace_back(entry.lastUsed, key);
-        std::sort(old.begin(), old.end());
-        for (const auto& [used, key] : old) {
-            if (_bytes <= _drawnBytes + _slack) break;
-            const auto found = _entries.find(key);
-            SDL_DestroyTexture(found->second.texture);
-            _bytes -= found->second.bytes;
-            _entries.erase(found);
-        }
+void SdlTextureCache::evict(bool dropOld) {
+    std::vector<std::pair<uint64_t, std::string>> old;
+    for (const auto& [key, entry] : _entries)
+        if (entry.lastUsed < _frame) old.emplace_back(entry.lastUsed, key);
+    std::sort(old.begin(), old.end());
+    for (const auto& [used, key] : old) {
+        const bool tooOld = dropOld && used + KeepFrames < _frame;
+        if (_bytes <= _drawnBytes + _slack && !tooOld) break;
+        const auto found = _entries.find(key);
+        SDL_DestroyTexture(found->second.texture);
+        _bytes -= found->second.bytes;
+        _entries.erase(found);
     }
+}
+
+void SdlTextureCache::endFrame() {
+    const bool look = _frame % KeepFrames == 0;
+    if (look || _bytes > _drawnBytes + _slack) evict(look);
     ++_frame;
     _drawnBytes = 0;
 }

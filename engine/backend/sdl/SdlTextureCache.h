@@ -10,9 +10,13 @@ namespace Engine {
 
 // Textures made on demand (rasterised shapes, rendered texts) kept by key, bounded by what is on
 // screen: at the end of a frame it keeps every texture the frame drew and, of the others, the
-// most recently drawn up to `slack` bytes.
+// most recently drawn up to `slack` bytes, for a couple of seconds at most (so what a screen
+// shows again soon, a blink or a page back, is not made again, and nothing piles up).
 class SdlTextureCache {
 public:
+    // Frames a texture off screen may stay; the cache looks for them this often.
+    static constexpr uint64_t KeepFrames = 60;
+
     explicit SdlTextureCache(size_t slackBytes) : _slack(slackBytes) {}
     ~SdlTextureCache();
     SdlTextureCache(const SdlTextureCache&) = delete;
@@ -41,6 +45,8 @@ private:
 
     // Marks an entry as drawn in the current frame.
     void touch(Entry& entry);
+    // Drops textures off screen, the least recently drawn first, while over the slack or too old.
+    void evict(bool dropOld);
 
     size_t _slack;
     size_t _bytes = 0;
