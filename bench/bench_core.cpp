@@ -1,5 +1,6 @@
-// The puzzle core's two hot paths on the headless backend: starting the largest stage (read and
-// parse its file, place and animate 48 cells, fit the camera) and one touch on a 48-cell grid.
+// The puzzle core's hot paths on the headless backend: starting the largest stage (read and parse
+// its file, place and animate 48 cells, fit the camera), restarting grids up to the largest side
+// the reader accepts, and one touch on a 48-cell grid.
 #include "analytics/TrackingManager.h"
 #include "core/GameController.h"
 #include "core/GameWorldLayout.h"
@@ -29,31 +30,31 @@ namespace {
 
 constexpr int Columns = 6, Rows = 8;
 
-// A full 6 x 8 grid numbered as a serpentine, top row first as stage files are.
-std::string fullGrid() {
+// A full grid numbered as a serpentine, top row first as stage files are.
+std::string fullGrid(int columns, int rows) {
     std::string text = "[";
-    for (int row = Rows - 1; row >= 0; --row) {
-        text += row == Rows - 1 ? "[" : ",[";
-        for (int column = 0; column < Columns; ++column) {
-            const int along = row % 2 == 0 ? column : Columns - 1 - column;
-            text += (column ? "," : "") + std::to_string(row * Columns + along + 1);
+    for (int row = rows - 1; row >= 0; --row) {
+        text += row == rows - 1 ? "[" : ",[";
+        for (int column = 0; column < columns; ++column) {
+            const int along = row % 2 == 0 ? column : columns - 1 - column;
+            text += (column ? "," : "") + std::to_string(row * columns + along + 1);
         }
         text += "]";
     }
     return text + "]";
 }
 
-// The game's world with the largest stage stored as the one to play, and the services a stage
-// start calls into (profile, sound manager; analytics switched off).
+// The game's world with a full grid (the largest stage by default) stored as the one to play, and
+// the services a stage start calls into (profile, sound manager; analytics switched off).
 struct World {
-    World() {
+    explicit World(int columns = Columns, int rows = Rows) {
         Framework::Settings::Load(); // from the program's resources, before the stage folder replaces them
         std::filesystem::create_directories(folder / "Levels");
         for (const char* name : C::Audio::Sound::DrawLines)
             Engine::AudioClips::add({name, 8000, 1, {0, 0}});
         for (const char* name : {C::Audio::Sound::OpenStage, C::Audio::Sound::LevelComplete})
             Engine::AudioClips::add({name, 8000, 1, {0, 0}});
-        std::ofstream(folder / "Levels" / "Master_5_100") << fullGrid();
+        std::ofstream(folder / "Levels" / "Master_5_100") << fullGrid(columns, rows);
         Engine::Resources::setRoot(folder);
         Engine::DataFolder::set(folder / "data");
         Engine::Preferences::instance().deleteAll();
@@ -99,6 +100,19 @@ void StartLargestStage(benchmark::State& state) {
     }
 }
 BENCHMARK(StartLargestStage)->Unit(benchmark::kMicrosecond);
+
+// A shown stage of side x side cells started again, with the frame that follows (which sweeps
+// the old cells' tweens): the cost should grow with the cells, not with their square.
+void RestartStage(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    World world(side, side);
+    for (auto _ : state) {
+        world.controller->startGame();
+        world.app.frame(1.f / 30);
+    }
+    state.counters["cells"] = side * side;
+}
+BENCHMARK(RestartStage)->Arg(8)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond);
 
 // The finger moves back and forth between the last two cells of a 47-cell line: each touch cuts
 // the line back by one cell or extends it again.

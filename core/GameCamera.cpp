@@ -17,8 +17,16 @@ Engine::Vec2 screenSize() {
 
 // The visible height for which the band's rows fill the view between the margins, given as
 // fractions of the view; margins that leave next to nothing are capped.
-float bandViewHeight(float bottom, float top) {
-    return C::GameConfig::MaxPanel.y / std::max(1 - bottom - top, 0.05f);
+float bandViewHeight(float rows, float bottom, float top) {
+    return rows / std::max(1 - bottom - top, 0.05f);
+}
+
+// The area framed around a grid: six by eight cells, or that shape enlarged until a larger grid
+// fits, so that it takes the same place on the screen and the HUD around it stays where it is.
+Engine::Vec2 band(Engine::Vec2 grid) {
+    const Engine::Vec2 maxPanel = C::GameConfig::MaxPanel;
+    const float scale = std::max({1.f, grid.x / maxPanel.x, grid.y / maxPanel.y});
+    return {maxPanel.x * scale, maxPanel.y * scale};
 }
 } // namespace
 
@@ -41,7 +49,8 @@ void GameCamera::SetMargins(Margins margins) {
 }
 
 float GameCamera::ViewHeight(Engine::Vec2 screen, Margins margins) {
-    const float h = bandViewHeight(margins.bottom / screen.y, margins.top / screen.y);
+    const float h =
+        bandViewHeight(C::GameConfig::MaxPanel.y, margins.bottom / screen.y, margins.top / screen.y);
     return std::max(h, C::GameConfig::MaxPanel.x * screen.y / screen.x);
 }
 
@@ -54,13 +63,13 @@ void GameCamera::SetCameraView(Engine::Vec2 matrixPanel) {
     _fittedScreen = screenSize();
     Engine::Camera* camera = _camera.get();
     if (!camera) return;
-    const Engine::Vec2 maxPanel = C::GameConfig::MaxPanel;
+    const Engine::Vec2 maxPanel = band(matrixPanel);
     const auto w = static_cast<float>(Engine::Screen::width());
     const Margins m = margins();
 
     const float b = camera->screenToViewportPoint({w, m.bottom, 0}).y;
     const float t = camera->screenToViewportPoint({w, m.top, 0}).y;
-    const float h = bandViewHeight(b, t);
+    const float h = bandViewHeight(maxPanel.y, b, t);
     camera->orthographicSize = h * 0.5f;
 
     Engine::Node& node = camera->node();
@@ -72,8 +81,8 @@ void GameCamera::SetCameraView(Engine::Vec2 matrixPanel) {
 }
 
 Engine::Rect GameCamera::Frame() const {
-    const Engine::Vec2 maxPanel = C::GameConfig::MaxPanel;
-    const Engine::Vec2 grid = _matrixPanel.value_or(maxPanel);
+    const Engine::Vec2 grid = _matrixPanel.value_or(C::GameConfig::MaxPanel);
+    const Engine::Vec2 maxPanel = band(grid);
     return {(grid.x - maxPanel.x) * 0.5f - 0.5f, (grid.y - maxPanel.y) * 0.5f - 0.5f, maxPanel.x, maxPanel.y};
 }
 

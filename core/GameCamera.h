@@ -18,7 +18,8 @@ namespace Core {
 
 // Fits the game camera to a stage: every stage is shown at the same scale, eight rows between a
 // bottom margin and a top margin (or six columns across on a narrow screen), the grid centred on
-// its columns and inside the eight-row band.
+// its columns and inside the eight-row band. A grid larger than six by eight is shown whole in
+// the same place, at a smaller scale.
 class GameCamera : public Engine::Component {
 public:
     struct Layout {
@@ -52,7 +53,8 @@ public:
     // The visible height, in world units, of a screen fitted with these margins.
     static float ViewHeight(Engine::Vec2 screen, Margins margins);
 
-    // The world rectangle every stage is framed in: six by eight cells around the current grid.
+    // The world rectangle every stage is framed in: six by eight cells around the current grid
+    // (more, in that shape, around a larger one).
     Engine::Rect Frame() const;
 
 protected:

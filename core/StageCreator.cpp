@@ -85,8 +85,10 @@ Panel* StageCreator::PanelAt(GridPoint at) const {
 }
 
 void StageCreator::Clear() {
-    for (const auto& panel : _panelList)
-        if (Panel* live = panel.get()) Framework::Assets::Destroy(&live->node());
+    // Last to first: each cell then leaves the end of its parent's children and of the live
+    // colliders, so clearing a large grid stays linear.
+    for (auto panel = _panelList.rbegin(); panel != _panelList.rend(); ++panel)
+        if (Panel* live = panel->get()) Framework::Assets::Destroy(&live->node());
     _panelList.clear();
     _stageMode = Progress::StageMode::None;
     _stageLevel = 0;

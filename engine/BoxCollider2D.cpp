@@ -2,7 +2,9 @@
 
 #include "engine/Node.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace Engine {
 
@@ -27,7 +29,10 @@ void BoxCollider2D::onEnable() {
 }
 
 void BoxCollider2D::onDisable() {
-    std::erase(liveColliders(), this);
+    // From the back: colliders mostly go last to first (a stage's cells recycled).
+    auto& live = liveColliders();
+    const auto it = std::find(live.rbegin(), live.rend(), this);
+    if (it != live.rend()) live.erase(std::next(it).base());
 }
 
 } // namespace Engine

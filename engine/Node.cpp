@@ -85,9 +85,13 @@ Node* Node::find(const std::string& path) const {
 
 std::unique_ptr<Node> Node::detach() {
     if (_parent) {
+        // From the back: the node detached is mostly the one added last (a pooled copy taken
+        // back, a stage's cells recycled last to first), so taking it out costs nothing to shift.
         auto& siblings = _parent->_children;
-        auto it =
-            std::find_if(siblings.begin(), siblings.end(), [this](const auto& n) { return n.get() == this; });
+        const auto it = std::find_if(siblings.rbegin(), siblings.rend(),
+                                     [this](const auto& n) { return n.get() == this; })
+                            .base() -
+                        1;
         auto owned = std::move(*it);
         siblings.erase(it);
         _parent = nullptr;

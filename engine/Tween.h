@@ -23,6 +23,7 @@ public:
     bool targetGone() const { return _hasTarget && _target.expired(); }
     bool targets(const Node* node) const { return _targetNode == node && !targetGone(); }
     bool killed() const { return _killed; }
+    const Node* targetNode() const { return _targetNode; }
     void setTarget(Node* node);
 
     bool paused = false;

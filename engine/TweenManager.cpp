@@ -5,11 +5,23 @@
 namespace Engine {
 
 void TweenManager::add(std::shared_ptr<TweenBase> tween) {
+    _byTarget[tween->targetNode()].push_back(tween);
     _tweens.push_back(std::move(tween));
 }
 
+void TweenManager::unindex(const TweenBase& tween) {
+    const auto entry = _byTarget.find(tween.targetNode());
+    if (entry == _byTarget.end()) return;
+    std::erase_if(entry->second, [&tween](const auto& t) { return t.get() == &tween; });
+    if (entry->second.empty()) _byTarget.erase(entry);
+}
+
 void TweenManager::remove(const TweenBase* tween) {
-    std::erase_if(_tweens, [tween](const auto& t) { return t.get() == tween; });
+    std::erase_if(_tweens, [this, tween](const auto& t) {
+        if (t.get() != tween) return false;
+        unindex(*t);
+        return true;
+    });
 }
 
 void TweenManager::tick(float dt) {
@@ -19,13 +31,25 @@ void TweenManager::tick(float dt) {
         if (tween->killed() || tween->targetGone()) continue;
         if (tween->advance(dt)) tween->kill(false);
     }
-    std::erase_if(_tweens, [](const auto& t) { return t->killed() || t->targetGone(); });
+    std::erase_if(_tweens, [this](const auto& t) {
+        if (!t->killed() && !t->targetGone()) return false;
+        unindex(*t);
+        return true;
+    });
 }
 
 void TweenManager::killAll(const Node* target, bool complete) {
-    const auto snapshot = _tweens;
-    for (const auto& tween : snapshot)
+    const auto entry = _byTarget.find(target);
+    if (entry == _byTarget.end()) return;
+    // A completion may start or kill tweens of this node: kill the ones there were.
+    const auto mine = entry->second;
+    for (const auto& tween : mine)
         if (tween->targets(target)) tween->kill(complete);
+}
+
+void TweenManager::clear() {
+    _tweens.clear();
+    _byTarget.clear();
 }
 
 } // namespace Engine

@@ -31,6 +31,9 @@ Poolable& ObjectPool::makeCopy() {
     auto* poolable = copy->getComponent<Poolable>();
     if (!poolable) poolable = copy->addComponent<Poolable>();
     poolable->Pool = handle<ObjectPool>();
+    for (Engine::Component* component : copy->getComponentsInChildren<Engine::Component>(true))
+        if (auto* listener = dynamic_cast<IPoolListener*>(component))
+            poolable->_listeners.emplace_back(component->handle<Engine::Component>(), listener);
     return *poolable;
 }
 
@@ -45,16 +48,16 @@ Poolable& ObjectPool::GetObject() {
     else
         obj = &makeCopy();
     obj->_idle = false;
-    for (IPoolListener* listener : obj->node().getComponentsInChildren<IPoolListener>(true))
-        listener->OnSpawn();
+    for (const auto& [component, listener] : obj->_listeners)
+        if (component) listener->OnSpawn();
     return *obj;
 }
 
 void ObjectPool::AddObject(Poolable& obj) {
     if (obj._idle) return;
     obj._idle = true;
-    for (IPoolListener* listener : obj.node().getComponentsInChildren<IPoolListener>(true))
-        listener->OnRecycle();
+    for (const auto& [component, listener] : obj._listeners)
+        if (component) listener->OnRecycle();
     if (!obj.DontReparent) obj.node().setParent(&node(), false);
     obj.node().setActive(false);
     _availableObjects.push_back(obj.handle<Poolable>());

@@ -3,8 +3,12 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
+#include <utility>
+#include <vector>
+
 namespace Framework {
 
+class IPoolListener;
 class ObjectPool;
 
 // Carried by every copy of a pooled template. The pool adds one to copies whose template did
@@ -23,6 +27,9 @@ private:
     friend class ObjectPool;
     // Waiting in its pool: a copy given back twice is taken once.
     bool _idle = false;
+    // The copy's pool listeners, found once when it is made (its template builds it whole):
+    // looking them up at every spawn and recycle made starting a large grid slow.
+    std::vector<std::pair<Engine::Handle<Engine::Component>, IPoolListener*>> _listeners;
 };
 
 } // namespace Framework

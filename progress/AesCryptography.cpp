@@ -13,12 +13,19 @@ using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_f
 constexpr size_t keyBytes = AesCryptography::KeySize / 8;
 constexpr size_t blockBytes = AesCryptography::BlockSize / 8;
 
+// Fetched once: OpenSSL looks the algorithm up in its providers at every set-up given
+// EVP_aes_256_cbc(), and every preference read and written is one.
+const EVP_CIPHER* aes256Cbc() {
+    static EVP_CIPHER* const cipher = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
+    return cipher ? cipher : EVP_aes_256_cbc();
+}
+
 CipherContext begin(const Bytes& key, const Bytes& IV, bool encrypt) {
     if (key.size() != keyBytes) throw std::invalid_argument("AES key must be 32 bytes");
     if (IV.size() != blockBytes) throw std::invalid_argument("AES IV must be 16 bytes");
     CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!context || EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key.data(), IV.data(),
-                                      encrypt ? 1 : 0) != 1)
+    if (!context ||
+        EVP_CipherInit_ex(context.get(), aes256Cbc(), nullptr, key.data(), IV.data(), encrypt ? 1 : 0) != 1)
         throw std::runtime_error("AES cipher cannot be set up");
     return context;
 }

@@ -1,23 +1,29 @@
 #!/usr/bin/env python3
-"""The program's start-up, memory and idle figures.
+"""The program's figures, each beside its anchor.
 
 Usage: bench/program/figures.py [path/to/zorvanta]   (default build/app/zorvanta)
 
-Under a virtual X server (Debian's xvfb), side by side with a small GTK puzzle that starts fast
-(sgt-fifteen from Debian's sgt-puzzles, drawing its first frame to a file), run in turn:
-  wall_ratio    process start -> first frame written -> exit, median of the pairwise ratios
-  mem_ratio     peak memory of that run, ratio of the medians
+Under a virtual X server (Debian's xvfb, kept from resetting between clients), side by side in
+one run with the floor of this stack (bench/program/floor.c: a bare SDL2 program that opens a
+window with the software renderer, draws, writes its frame as a PNG and quits; built here with
+gcc) and, when installed, a small GTK puzzle that starts fast (sgt-fifteen from sgt-puzzles):
+  start_*       process start -> first frame written -> exit: wall time and peak memory as
+                ratios to the floor (medians of pairwise ratios), and to the GTK puzzle
   first_frame_colours   distinct colours of the program's first frame (1: a flat, empty frame)
-  home_cpu_share        CPU of five seconds on the home screen, as a share of one core
-Off-screen (--video dummy):
-  walk_peak_mb  peak memory of home -> play -> the first stage shown
-Ratios rather than times: the machine may be busy. Without xvfb or sgt-puzzles the first four
-are skipped (apt-get install xvfb sgt-puzzles)."""
-import json, os, resource, shutil, statistics, struct, subprocess, sys, tempfile, time, zlib
+  idle_*        share of one core taken by the game and by the X server over ten seconds on the
+                home screen (the Play icon pulses) and on the first stage (the hand moves)
+  walk_peak_mb  peak memory of home -> stage -> level complete -> next stage
+  stages_growth_mb   peak memory of 50 stages played in a row less that of 10
+  quit_ms       SIGTERM on the home screen -> the process has ended (median)
+and, from bench_core beside the program, restarting full grids of 8, 32 and 64 cells a side.
+Ratios rather than times where the machine's load moves them. Without xvfb the windowed figures
+are skipped (apt-get install xvfb); without sgt-puzzles, the GTK ratios."""
+import json, os, shutil, signal, statistics, struct, subprocess, sys, tempfile, time, zlib
 
 PEER = "/usr/games/sgt-fifteen"
 RUNS = 9
-HOME_SECONDS = 5
+IDLE_SECONDS = 10
+QUIT_RUNS = 7
 
 
 def timed(cmd, env):
@@ -70,7 +76,7 @@ def start_xvfb():
     for n in range(160, 200):
         if os.path.exists(f"/tmp/.X11-unix/X{n}") or os.path.exists(f"/tmp/.X{n}-lock"):
             continue
-        server = subprocess.Popen(["Xvfb", f":{n}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        server = subprocess.Popen(["Xvfb", f":{n}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         for _ in range(50):
             if os.path.exists(f"/tmp/.X11-unix/X{n}"):
@@ -88,57 +94,157 @@ def script(work, name, text):
     return path
 
 
+def build_floor(work):
+    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "floor.c")
+    exe = os.path.join(work, "floor")
+    try:
+        flags = subprocess.run(["sh", "-c", "sdl2-config --cflags --libs; pkg-config --cflags --libs libpng"],
+                               capture_output=True, text=True, check=True).stdout.split()
+        subprocess.run(["gcc", "-O2", source, "-o", exe] + flags, check=True, capture_output=True)
+        return exe
+    except (OSError, subprocess.CalledProcessError):
+        return None
+
+
+def cpu_seconds(pid):
+    """User and system CPU of a running process, from /proc."""
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def start_figures(program, work, env):
+    shot = os.path.join(work, "first.png")
+    runs = {"ours": [program, "--data-dir", os.path.join(work, "x"), "--script",
+                     script(work, "first.txt", f"screenshot {shot}\nquit\n")]}
+    floor = build_floor(work)
+    if floor:
+        runs["floor"] = [floor, os.path.join(work, "floor.png")]
+    if os.path.exists(PEER):
+        runs["peer"] = [PEER, "--screenshot", os.path.join(work, "peer.png")]
+    for cmd in runs.values():
+        timed(cmd, env)  # warm the caches
+    rounds = [{name: timed(cmd, env) for name, cmd in runs.items()} for _ in range(RUNS)]
+    figures = {"first_frame_colours": (distinct_colours(shot), "more than 1: the game shows")}
+    ours = [r["ours"] for r in rounds]
+    figures["start_ms"] = (statistics.median(a[0] for a in ours) * 1000, "")
+    figures["start_peak_mb"] = (statistics.median(a[1] for a in ours), "")
+    for name, aims in (("floor", (1.15, 1.35)), ("peer", (None, None))):
+        if name not in runs:
+            continue
+        theirs = [r[name] for r in rounds]
+        wall = statistics.median(r["ours"][0] / r[name][0] for r in rounds)
+        mem = statistics.median(a[1] for a in ours) / statistics.median(b[1] for b in theirs)
+        figures[f"start_wall_to_{name}"] = (wall, f"aim <= {aims[0]}" if aims[0] else "")
+        figures[f"start_mem_to_{name}"] = (mem, f"aim <= {aims[1]}" if aims[1] else "")
+        figures[f"{name}_start_ms"] = (statistics.median(b[0] for b in theirs) * 1000, "anchor")
+        figures[f"{name}_peak_mb"] = (statistics.median(b[1] for b in theirs), "anchor")
+    return figures
+
+
+def idle_figures(program, work, env, server):
+    """CPU at rest of the game and of the X server, in percent of one core."""
+    figures = {}
+    for screen, steps in (("home", ""), ("stage", "tap PlayBt\nwait 4\n")):
+        run = subprocess.Popen([program, "--data-dir", os.path.join(work, f"idle-{screen}"), "--script",
+                                script(work, f"idle-{screen}.txt", f"wait 2\n{steps}wait {IDLE_SECONDS + 4}\nquit\n")],
+                               env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(3 + (5 if steps else 0))
+        game, x = cpu_seconds(run.pid), cpu_seconds(server.pid)
+        time.sleep(IDLE_SECONDS)
+        game, x = cpu_seconds(run.pid) - game, cpu_seconds(server.pid) - x
+        run.wait()
+        figures[f"idle_{screen}_game_pct"] = (game / IDLE_SECONDS * 100, "anchor 0 (the peers rest)")
+        figures[f"idle_{screen}_x_pct"] = (x / IDLE_SECONDS * 100, "aim: with the game <= 0.2")
+    return figures
+
+
+def stage_cells(resources, stage):
+    with open(os.path.join(resources, "Levels", f"Beginner_1_{stage}")) as f:
+        return sum(1 for row in json.load(f) for value in row if value > 0)
+
+
+def stages_script(resources, stages):
+    """Home, then the first stages played one after another through the level complete dialog."""
+    lines = ["wait 2", "tap PlayBt", "wait 3"]
+    for stage in range(1, stages + 1):
+        cells = stage_cells(resources, stage)
+        lines += ["down cell:1"] + [f"move cell:{k}" for k in range(2, cells + 1)] + [f"up cell:{cells}", "wait 2.5"]
+        if stage == 10:
+            lines += ["tap NoButton", "wait 1"]  # the rating question
+        lines += ["tap ContinueBt", "wait 2.5"]
+    return "\n".join(lines + ["quit"]) + "\n"
+
+
+def stages_peak_mb(program, work, env, stages, fixed_step, run=0):
+    """Peak memory of a fresh game playing its first stages (no adverts, which would come between)."""
+    resources = os.path.join(os.path.dirname(program), "..", "share", "zorvanta")
+    settings = script(work, "no-ads.json", '{"AdmobFill": "never", "ApplovinFill": "never"}')
+    cmd = [program, "--data-dir", os.path.join(work, f"stages{stages}-{run}"), "--settings", settings,
+           "--script", script(work, f"stages{stages}.txt", stages_script(resources, stages))]
+    return timed(cmd + (["--fixed-step"] if fixed_step else []), env)[1]
+
+
+def memory_figures(program, work, env):
+    walk = statistics.median(stages_peak_mb(program, work, env, 1, False, run) for run in range(3))
+    # Ten first: both runs then pass the rating question after the tenth stage.
+    growth = stages_peak_mb(program, work, env, 50, True) - stages_peak_mb(program, work, env, 10, True)
+    return {"walk_peak_mb": (walk, "aim <= 32 (64 before)"), "stages_growth_mb": (growth, "aim 0")}
+
+
+def quit_figures(program, work, env):
+    times = []
+    for i in range(QUIT_RUNS):
+        run = subprocess.Popen([program, "--data-dir", os.path.join(work, f"quit{i}")], env=env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(2.5)
+        start = time.perf_counter()
+        run.send_signal(signal.SIGTERM)
+        run.wait()
+        times.append((time.perf_counter() - start) * 1000)
+    return {"quit_ms": (statistics.median(times), "aim <= 10 (32 before)")}
+
+
 def windowed_figures(program, work):
     server, display = start_xvfb()
     try:
         env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
-        shot = os.path.join(work, "first.png")
-        ours = [program, "--data-dir", os.path.join(work, "x"), "--script",
-                script(work, "first.txt", f"screenshot {shot}\nquit\n")]
-        peer = [PEER, "--screenshot", os.path.join(work, "peer.png")]
-        timed(ours, env), timed(peer, env)  # warm the caches
-        pairs = [(timed(ours, env), timed(peer, env)) for _ in range(RUNS)]
-        home = [program, "--data-dir", os.path.join(work, "x"), "--script"]
-        _, _, cpu_long = timed(home + [script(work, "home.txt", f"wait 2\nwait {HOME_SECONDS}\nquit\n")], env)
-        _, _, cpu_short = timed(home + [script(work, "short.txt", "wait 2\nquit\n")], env)
-        return {
-            "wall_ratio": statistics.median(a[0] / b[0] for a, b in pairs),
-            "mem_ratio": statistics.median(a[1] for a, _ in pairs) / statistics.median(b[1] for _, b in pairs),
-            "wall_ms": statistics.median(a[0] for a, _ in pairs) * 1000,
-            "peer_wall_ms": statistics.median(b[0] for _, b in pairs) * 1000,
-            "peak_mb": statistics.median(a[1] for a, _ in pairs),
-            "peer_peak_mb": statistics.median(b[1] for _, b in pairs),
-            "first_frame_colours": distinct_colours(shot),
-            "home_cpu_share": max(0.0, cpu_long - cpu_short) / HOME_SECONDS,
-        }
+        figures = start_figures(program, work, env)
+        figures.update(idle_figures(program, work, env, server))
+        figures.update(memory_figures(program, work, env))
+        figures.update(quit_figures(program, work, env))
+        return figures
     finally:
         server.terminate()
         server.wait()
 
 
-def walk_peak_mb(program, work):
-    env = dict(os.environ, SDL_AUDIODRIVER="dummy")
-    base = [program, "--video", "dummy", "--fixed-step", "--seed", "1", "--script"]
-    state = os.path.join(work, "home.json")
-    timed(base + [script(work, "look.txt", f"frames 90\nstate {state}\nquit\n"), "--data-dir",
-                  os.path.join(work, "look")], env)
-    play = next(b["rect"] for b in json.load(open(state))["buttons"] if b["name"] == "PlayBt")
-    tap = f"tap {play[0] + play[2] / 2} {play[1] + play[3] / 2}"
-    walk = script(work, "walk.txt", f"frames 90\n{tap}\nframes 90\nquit\n")
-    return statistics.median(timed(base + [walk, "--data-dir", os.path.join(work, f"w{i}")], env)[1]
-                             for i in range(3))
+def restart_figures(program):
+    bench = os.path.join(os.path.dirname(program), "..", "bench", "bench_core")
+    if not os.path.exists(bench):
+        return {}
+    out = subprocess.run([bench, "--benchmark_filter=RestartStage", "--benchmark_format=json"],
+                         capture_output=True, text=True).stdout
+    if not out.strip():
+        return {}
+    aims = {8: "", 32: "", 64: "aim <= 10 (700 before)"}
+    return {f"restart_{b['name'].split('/')[1]}_ms": (b["real_time"], aims[int(b["name"].split("/")[1])])
+            for b in json.loads(out)["benchmarks"]}
 
 
 def main():
     program = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/app/zorvanta")
     work = tempfile.mkdtemp(prefix="zorvanta-figures-")
     try:
-        if shutil.which("Xvfb") and os.path.exists(PEER):
-            for key, value in windowed_figures(program, work).items():
-                print(f"{key:20} {value:.2f}" if isinstance(value, float) else f"{key:20} {value}")
+        figures = {}
+        if shutil.which("Xvfb"):
+            figures.update(windowed_figures(program, work))
         else:
-            print("windowed figures skipped: needs Xvfb and sgt-puzzles (apt-get install xvfb sgt-puzzles)")
-        print(f"{'walk_peak_mb':20} {walk_peak_mb(program, work):.1f}")
+            print("windowed figures skipped: needs Xvfb (apt-get install xvfb)")
+        figures.update(restart_figures(program))
+        for key, (value, anchor) in figures.items():
+            shown = f"{value:.2f}" if isinstance(value, float) else str(value)
+            print(f"{key:22} {shown:>9}  {anchor}")
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

@@ -13,9 +13,14 @@ namespace Engine {
 
 namespace {
 
+struct Registered {
+    ShapeLibrary::Builder builder;
+    ShapeLibrary::Margin margin;
+};
+
 // The shapes registered so far, by name.
-std::map<std::string, ShapeLibrary::Builder>& registry() {
-    static std::map<std::string, ShapeLibrary::Builder> shapes;
+std::map<std::string, Registered>& registry() {
+    static std::map<std::string, Registered> shapes;
     return shapes;
 }
 
@@ -56,8 +61,8 @@ int steadyRun(const ShapeLayer& layer, float d) {
 
 } // namespace
 
-void ShapeLibrary::Register(const std::string& name, Builder builder) {
-    registry()[name] = std::move(builder);
+void ShapeLibrary::Register(const std::string& name, Builder builder, Margin margin) {
+    registry()[name] = {std::move(builder), std::move(margin)};
 }
 
 bool ShapeLibrary::has(const std::string& name) {
@@ -74,7 +79,21 @@ std::vector<std::string> ShapeLibrary::names() {
 std::vector<ShapeLayer> ShapeLibrary::layers(const std::string& name, int width, int height) {
     const auto parsed = parse(name);
     if (!parsed) throw std::invalid_argument("Unknown shape \"" + name + "\"");
-    return registry().at(parsed->base)(ShapeBox{float(width), float(height), parsed->param});
+    return registry().at(parsed->base).builder(ShapeBox{float(width), float(height), parsed->param});
+}
+
+int ShapeLibrary::sliceCorner(const std::string& name, int width, int height) {
+    const auto parsed = parse(name);
+    if (!parsed) return 0;
+    const Margin& margin = registry().at(parsed->base).margin;
+    if (!margin) return 0;
+    // One pixel past the margin, so that the middle row and column are clear of it.
+    const auto corner = [&](int w, int h) {
+        return int(std::ceil(margin(ShapeBox{float(w), float(h), parsed->param}))) + 1;
+    };
+    const int c = corner(width, height), side = 2 * c + 1;
+    if (side > width || side > height || corner(side, side) != c) return 0;
+    return c;
 }
 
 PixelImage ShapeLibrary::rasterise(const std::string& name, int width, int height, int quarterTurns) {

@@ -19,9 +19,14 @@ class ShapeLibrary {
 public:
     // Makes the layers of a shape for the box it is drawn in.
     using Builder = std::function<std::vector<ShapeLayer>(const ShapeBox&)>;
+    // For a shape whose pixels change only near the edges of its box (a box with rounded
+    // corners): how many pixels from each edge they may change. Every row and column beyond
+    // that margin is the same as the middle one, so the shape can be drawn at any size from one
+    // small image, its middle stretched (nine-slice).
+    using Margin = std::function<float(const ShapeBox&)>;
 
     // Adds or replaces the shape of that name (a name without a colon).
-    static void Register(const std::string& name, Builder builder);
+    static void Register(const std::string& name, Builder builder, Margin margin = nullptr);
 
     static bool has(const std::string& name);
     static std::vector<std::string> names();
@@ -33,6 +38,11 @@ public:
     // The shape in a width x height box, turned counter-clockwise by quarterTurns * 90 degrees;
     // for an odd number of turns the image is height x width.
     static PixelImage rasterise(const std::string& name, int width, int height, int quarterTurns = 0);
+
+    // The corner size, in pixels, of the nine-slice that draws the shape in a width x height box
+    // exactly: its source is the shape rasterised in a square box of twice that plus one. 0 when
+    // the shape cannot be drawn so (no margin, or a box too small for one).
+    static int sliceCorner(const std::string& name, int width, int height);
 };
 
 } // namespace Engine

@@ -36,9 +36,14 @@ float speaker(Vec2 q) {
     return Sdf::unite(Sdf::box(q, {-0.27f, 0}, {0.09f, 0.1f}, 0.02f), Sdf::polygon(q, cone) - 0.02f);
 }
 
+// A panel's corners, in pixels; its pixels change only that near its edges.
+float panelRadius(const ShapeBox& b) {
+    return std::min(b.param.value_or(24.f), b.half());
+}
+
 const std::map<std::string, ShapeLibrary::Builder>& shapes() {
     static const std::map<std::string, ShapeLibrary::Builder> all = {
-        {"panel", [](const ShapeBox& b) { return b.roundedBox(std::min(b.param.value_or(24.f), b.half())); }},
+        {"panel", [](const ShapeBox& b) { return b.roundedBox(panelRadius(b)); }},
         {"circle", [](const ShapeBox& b) { return b.disc(); }},
         {"ring",
          [](const ShapeBox& b) {
@@ -216,6 +221,8 @@ void ScreenShapes::Register() {
     Core::PuzzleShapes::Register();
     for (const auto& [name, builder] : shapes())
         Engine::ShapeLibrary::Register(name, builder);
+    // Panels change size as dialogs open: drawn from one small image at every size.
+    Engine::ShapeLibrary::Register("panel", shapes().at("panel"), panelRadius);
     // The hint icon path of the data files and the info dialog.
     Framework::Assets::SetSpriteAlias("UI/hint_icon", "bulb");
 }

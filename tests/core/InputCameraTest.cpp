@@ -148,3 +148,31 @@ TEST_F(CoreTest, ARotatorTurnsItsNodeBySpeedDegreesPerSecond) {
     advance(1);
     EXPECT_NEAR(node->localRotation(), 100, 0.01);
 }
+
+TEST_F(CameraTest, AGridLargerThanSixByEightIsShownWholeWhereTheFrameOfEveryStageIs) {
+    for (const Engine::Vec2 screen : {Engine::Vec2{1080, 1440}, Engine::Vec2{540, 960}}) {
+        Engine::Camera& usual = fit(screen, {6, 8});
+        const Engine::Vec3 usualLow = usual.worldToScreenPoint({-0.5f, -0.5f, 0});
+        const Engine::Vec3 usualHigh = usual.worldToScreenPoint({5.5f, 7.5f, 0});
+        usual.node().destroy();
+        step();
+        for (const Engine::Vec2 grid : {Engine::Vec2{7, 8}, Engine::Vec2{6, 20}, Engine::Vec2{64, 64}}) {
+            Engine::Camera& camera = fit(screen, grid);
+            const Engine::Rect frame = camera.node().getComponent<GameCamera>()->Frame();
+            const Engine::Vec3 low = camera.worldToScreenPoint({frame.x, frame.y, 0});
+            const Engine::Vec3 high = camera.worldToScreenPoint({frame.x + frame.w, frame.y + frame.h, 0});
+            EXPECT_NEAR(low.x, usualLow.x, 1e-2) << grid.x << " x " << grid.y;
+            EXPECT_NEAR(low.y, usualLow.y, 1e-2);
+            EXPECT_NEAR(high.x, usualHigh.x, 1e-2);
+            EXPECT_NEAR(high.y, usualHigh.y, 1e-2);
+            const Engine::Vec3 first = camera.worldToScreenPoint({-0.5f, -0.5f, 0});
+            const Engine::Vec3 last = camera.worldToScreenPoint({grid.x - 0.5f, grid.y - 0.5f, 0});
+            EXPECT_GE(first.x, low.x - 1e-2) << "every cell inside the frame";
+            EXPECT_GE(first.y, low.y - 1e-2);
+            EXPECT_LE(last.x, high.x + 1e-2);
+            EXPECT_LE(last.y, high.y + 1e-2);
+            camera.node().destroy();
+            step();
+        }
+    }
+}

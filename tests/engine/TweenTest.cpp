@@ -70,6 +70,28 @@ TEST_F(TweenTest, DiesWithItsTargetAndKillCanSnapToTheEnd) {
     EXPECT_FLOAT_EQ(node->localPosition().x, 10);
 }
 
+TEST_F(TweenTest, KillAllEndsOnlyThatNodesTweensAndSparesThoseItsCompletionsStart) {
+    auto* other = Node::create("other");
+    Tweens::moveLocal(*other, {10, 0, 0}, 1.f);
+    auto grow = Tweens::scale(*node, {3, 3, 3}, 1.f);
+    grow->onComplete = [this] { Tweens::moveLocal(*node, {4, 0, 0}, 1.f); };
+    auto sequence = Tweens::sequence(*node);
+    Tweens::append(*sequence, Tweens::rotate(*node, 90, 1.f));
+    step(3);
+
+    Tweens::killAll(*node, true);
+    EXPECT_FLOAT_EQ(node->localScale().x, 3) << "snapped to its end";
+    EXPECT_FLOAT_EQ(node->localRotation(), 90) << "a sequence on the node is killed too";
+    advance(0.5f);
+    EXPECT_NEAR(node->localPosition().x, 2, 0.1) << "the tween the completion started runs on";
+    EXPECT_GT(other->localPosition().x, 5) << "another node's tween runs on";
+
+    Tweens::killAll(*node);
+    advance(1.f);
+    EXPECT_NEAR(node->localPosition().x, 2, 0.1);
+    EXPECT_EQ(app.tweens().count(), 0u) << "every tween ended and was swept";
+}
+
 TEST_F(TweenTest, LoopingSequencePausesResumesAndRestartsEachPass) {
     auto seq = Tweens::sequence(*node);
     Tweens::append(*seq, Tweens::moveLocal(*node, {1, 0, 0}, 0.4f));

@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -221,12 +225,35 @@ TEST_F(SdlBackendTest, TexturesAreCachedPerSize) {
           DrawCommand::makeSprite("cell", {150, 50}, {40, 40})});
     EXPECT_EQ(backend.shapes().cache().size(), 1u);
     draw({DrawCommand::makeSprite("cell", {50, 50}, {41, 41})});
-    EXPECT_EQ(backend.shapes().cache().size(), 2u);
+    EXPECT_EQ(backend.shapes().cache().size(), 2u) << "one off screen a moment is kept";
+    for (uint64_t frame = 0; frame <= 2 * SdlTextureCache::KeepFrames; ++frame)
+        draw({DrawCommand::makeSprite("cell", {50, 50}, {41, 41})});
+    EXPECT_EQ(backend.shapes().cache().size(), 1u) << "one off screen for long is dropped";
 }
 
-// A frame is drawn only where it differs from the one before; what the window then holds must
-// be exactly what drawing the frame whole gives.
-TEST_F(SdlBackendTest, AFrameDrawnOverTheLastEqualsTheFrameDrawnWhole) {
+// A panel is drawn at any size from one small texture, its corners kept and its middle
+// stretched: pixel for pixel what the whole panel drawn turned half round (from a full-size
+// mask, and the same shape) gives.
+TEST_F(SdlBackendTest, APanelIsNineSlicedExactlyAndGrowsWithoutATexturePerSize) {
+    const Color tint{0.9f, 0.5f, 0.2f, 0.8f};
+    for (const Vec2 size : {Vec2{150, 90}, Vec2{37, 121}, Vec2{180, 27}}) {
+        const PixelImage sliced = draw({DrawCommand::makeSprite("panel:12", {100, 100}, size, tint)});
+        const PixelImage whole = draw({DrawCommand::makeSprite("panel:12", {100, 100}, size, tint, 180)});
+        EXPECT_EQ(sliced.rgba, whole.rgba) << size.x << " x " << size.y;
+    }
+    const size_t before = backend.shapes().cache().size();
+    for (float height = 40; height < 190; height += 7)
+        draw({DrawCommand::makeSprite("panel:12", {100, 100}, {150, height}, tint)});
+    EXPECT_EQ(backend.shapes().cache().size(), before) << "a growing panel reuses its one texture";
+}
+
+// Frames that change one thing after another: moved, turned, restyled, taken away, added.
+struct FrameStep {
+    const char* step;
+    DrawList frame;
+};
+
+std::vector<FrameStep> changingFrames() {
     DrawCommand clippedPanel = DrawCommand::makeSprite("panel:4", {150, 150}, {80, 80}, {0, 1, 0});
     clippedPanel.clipped = true;
     clippedPanel.clip = {120, 100, 80, 100};
@@ -270,10 +297,20 @@ TEST_F(SdlBackendTest, AFrameDrawnOverTheLastEqualsTheFrameDrawnWhole) {
         {"the shade fades", with(5, [](DrawCommand& c) { c.color.a = 0.1f; })},
         {"the clear colour changes", base, Color{0.3f, 0.3f, 0.3f}},
     };
+    std::vector<FrameStep> frames;
     for (const auto& step : steps) {
         DrawList frame;
         frame.clearColor = step.clear;
         frame.commands = step.commands;
+        frames.push_back({step.step, std::move(frame)});
+    }
+    return frames;
+}
+
+// A frame is drawn only where it differs from the one before; what the window then holds must
+// be exactly what drawing the frame whole gives.
+TEST_F(SdlBackendTest, AFrameDrawnOverTheLastEqualsTheFrameDrawnWhole) {
+    for (const auto& [step, frame] : changingFrames()) {
         backend.render(frame);
         const PixelImage drawnOver = backend.readPixels();
         backend.present();
@@ -281,8 +318,54 @@ TEST_F(SdlBackendTest, AFrameDrawnOverTheLastEqualsTheFrameDrawnWhole) {
         backend.render(frame);
         const PixelImage whole = backend.readPixels();
         backend.present();
-        ASSERT_EQ(drawnOver.rgba, whole.rgba) << step.step;
+        ASSERT_EQ(drawnOver.rgba, whole.rgba) << step;
     }
+}
+
+// Only the rectangles a frame changed are sent to the window, and they hold every pixel that
+// changed: a pixel left out would stay stale on the screen.
+TEST_F(SdlBackendTest, OnlyChangedRectanglesAreShownAndTheyCoverEveryChangedPixel) {
+    const auto inside = [](const std::vector<SDL_Rect>& area, int x, int y) {
+        const SDL_Point p{x, y};
+        return std::any_of(area.begin(), area.end(),
+                           [&p](const SDL_Rect& r) { return SDL_PointInRect(&p, &r); });
+    };
+    const auto pixels = [](const std::vector<SDL_Rect>& area) {
+        int sum = 0;
+        for (const SDL_Rect& r : area)
+            sum += r.w * r.h;
+        return sum;
+    };
+    std::optional<PixelImage> before;
+    for (const auto& [step, frame] : changingFrames()) {
+        backend.render(frame);
+        const PixelImage now = backend.readPixels();
+        backend.present();
+        const std::vector<SDL_Rect> shown = backend.shownArea();
+        if (!before) {
+            EXPECT_EQ(pixels(shown), 200 * 200) << "the first frame is shown whole";
+        } else {
+            int changed = 0;
+            for (int y = 0; y < now.height; ++y)
+                for (int x = 0; x < now.width; ++x)
+                    if (std::memcmp(now.at(x, y), before->at(x, y), 4) != 0) {
+                        ++changed;
+                        ASSERT_TRUE(inside(shown, x, y))
+                            << step << ": pixel " << x << ", " << y << " not sent";
+                    }
+            if (changed == 0) {
+                EXPECT_TRUE(shown.empty()) << step << ": nothing changed, nothing is sent";
+            }
+        }
+        if (std::string(step) == "the hand turns") {
+            EXPECT_LT(pixels(shown), 200 * 200 / 2) << "a small change is sent small";
+        }
+        before = now;
+    }
+    backend.invalidate();
+    backend.render(changingFrames().back().frame);
+    backend.present();
+    EXPECT_EQ(pixels(backend.shownArea()), 200 * 200) << "a window that lost its picture gets it whole";
 }
 
 TEST_F(SdlBackendTest, AStillFrameIsDrawnWholeAgainOnceTheWindowLostItsPicture) {

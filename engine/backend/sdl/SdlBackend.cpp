@@ -257,7 +257,7 @@ void SdlBackend::render(const DrawList& frame) {
     for (const SDL_Rect& region : area)
         drawRegion(frame, copies, boxes, region);
     SDL_RenderSetClipRect(_renderer, nullptr);
-    _canvas->hold(frame, std::move(boxes), !area.empty());
+    _canvas->hold(frame, std::move(boxes), area);
 }
 
 // Everything of the frame that reaches into one region, drawn afresh inside it alone.

@@ -19,7 +19,7 @@ namespace Engine {
 // The desktop platform: an SDL2 window drawn at its full pixel size (high-density displays
 // included), SDL2_ttf text, SDL sound, the system's link opener and clipboard.
 // render() draws a frame into the picture the window shows, only where it differs from the
-// frame before; present() shows the picture, when it changed.
+// frame before; present() shows the picture where it changed.
 class SdlBackend : public Backend {
 public:
     // Throws std::runtime_error when SDL, the window, the renderer or a font cannot be had.
@@ -42,6 +42,8 @@ public:
     void invalidate();
     // The picture as drawn by the last render().
     PixelImage readPixels() const;
+    // The window rectangles the last present() sent to the window.
+    const std::vector<SDL_Rect>& shownArea() const { return _canvas->shown(); }
 
     SDL_Window* window() const { return _window; }
     // Window points to drawable pixels (2 on a typical high-density display).

@@ -48,8 +48,10 @@ std::vector<SDL_Rect> SdlCanvas::begin(const DrawList& frame, const std::vector<
     return SdlChangedArea::between(_held, _heldBoxes, frame, boxes);
 }
 
-void SdlCanvas::hold(const DrawList& frame, std::vector<SDL_Rect> boxes, bool changed) {
-    _unshown = _unshown || changed;
+void SdlCanvas::hold(const DrawList& frame, std::vector<SDL_Rect> boxes, const std::vector<SDL_Rect>& area) {
+    const SDL_Rect window{0, 0, _width, _height};
+    for (SDL_Rect drawn : area)
+        if (SDL_IntersectRect(&drawn, &window, &drawn)) SdlChangedArea::add(_unshown, drawn);
     if (_keeper == Keeper::Nothing) return;
     _held = frame;
     _heldBoxes = std::move(boxes);
@@ -57,8 +59,19 @@ void SdlCanvas::hold(const DrawList& frame, std::vector<SDL_Rect> boxes, bool ch
 }
 
 void SdlCanvas::show() {
-    if (!_unshown) return;
-    _unshown = false;
+    _shown.clear();
+    if (_unshown.empty()) return;
+    if (_keeper == Keeper::Window) {
+        // The rectangles alone: sending the whole window for a blinking icon kept the display
+        // server busy at every frame.
+        SDL_RenderFlush(_renderer);
+        SDL_UpdateWindowSurfaceRects(SDL_RenderGetWindow(_renderer), _unshown.data(), int(_unshown.size()));
+        _shown = std::move(_unshown);
+        _unshown.clear();
+        return;
+    }
+    _unshown.clear();
+    _shown.assign(1, SDL_Rect{0, 0, _width, _height});
     if (_keeper == Keeper::Texture) {
         SDL_SetRenderTarget(_renderer, nullptr);
         SDL_RenderSetClipRect(_renderer, nullptr);
@@ -70,7 +83,8 @@ void SdlCanvas::show() {
 
 void SdlCanvas::forget() {
     _holding = false;
-    _unshown = true;
+    _unshown.clear();
+    SdlChangedArea::add(_unshown, SDL_Rect{0, 0, _width, _height});
 }
 
 } // namespace Engine

@@ -9,11 +9,11 @@
 namespace Engine {
 
 // What the window shows, kept between frames together with the frame it holds: a new frame is
-// drawn only where it differs from the one held, and the window is shown anew only when its
-// picture changed, so a still screen costs next to nothing. The software renderer draws into
-// the window's own surface, which keeps its pixels; other renderers keep the picture in a
-// texture and copy it to the window to show it. One without render targets keeps nothing:
-// every frame is then drawn whole.
+// drawn only where it differs from the one held, and only the rectangles drawn since the window
+// was last shown are sent to it, so a still screen costs nothing and a small animation little.
+// The software renderer draws into the window's own surface, which keeps its pixels; other
+// renderers keep the picture in a texture and copy it whole to the window to show it. One
+// without render targets keeps nothing: every frame is then drawn whole.
 class SdlCanvas {
 public:
     explicit SdlCanvas(SDL_Renderer* renderer);
@@ -25,10 +25,13 @@ public:
     // must be drawn: everywhere after a change of window size or clear colour, else where it
     // differs from the frame held.
     std::vector<SDL_Rect> begin(const DrawList& frame, const std::vector<SDL_Rect>& boxes);
-    // After drawing: the frame the picture now holds.
-    void hold(const DrawList& frame, std::vector<SDL_Rect> boxes, bool changed);
-    // Shows the picture in the window, when it changed since it was last shown.
+    // After drawing `area` (what begin gave): the frame the picture now holds.
+    void hold(const DrawList& frame, std::vector<SDL_Rect> boxes, const std::vector<SDL_Rect>& area);
+    // Shows the picture in the window where it changed since it was last shown.
     void show();
+    // The window rectangles the last show sent (the whole window for a renderer that copies it
+    // whole); empty when it had nothing to show.
+    const std::vector<SDL_Rect>& shown() const { return _shown; }
     // The picture or the window lost its content: the next frame is drawn and shown whole.
     void forget();
 
@@ -44,7 +47,9 @@ private:
     bool _holding = false; // whether _held is what the picture shows
     DrawList _held;
     std::vector<SDL_Rect> _heldBoxes;
-    bool _unshown = false;
+    // Drawn but not yet shown, inside the window.
+    std::vector<SDL_Rect> _unshown;
+    std::vector<SDL_Rect> _shown;
 };
 
 } // namespace Engine

@@ -10,14 +10,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <optional>
 #include <stdexcept>
-#include <thread>
 
 namespace Engine {
 
@@ -46,15 +44,6 @@ std::optional<Key> gameKey(SDL_Keycode code) {
     default:
         return std::nullopt;
     }
-}
-
-// SDL turns SIGINT and SIGTERM into its quit event but leaves SIGHUP (the terminal that started
-// the game closing) to end the process on the spot. Its handler only notes it; the next poll
-// turns it into the same quit event.
-volatile std::sig_atomic_t hangUpPending = 0;
-
-void noteHangUp(int) {
-    hangUpPending = 1;
 }
 
 // Xlib ends the process when the connection to the X server breaks (a logout that stops the
@@ -94,15 +83,6 @@ double secondsBetween(SdlRunner::Clock::time_point a, SdlRunner::Clock::time_poi
 SdlRunner::SdlRunner(SdlBackend& backend, App& app, bool fixedStep, Clock::time_point processStart)
     : _backend(backend), _app(app), _fixedStep(fixedStep), _processStart(processStart),
       _lastFrame(Clock::now()), _nextFrame(_lastFrame) {
-    // A hang-up that was set to be ignored (nohup) stays ignored.
-    struct sigaction current {};
-    if (sigaction(SIGHUP, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
-        struct sigaction onHangUp {};
-        onHangUp.sa_handler = noteHangUp;
-        sigemptyset(&onHangUp.sa_mask);
-        onHangUp.sa_flags = SA_RESTART;
-        _hangUpHandled = sigaction(SIGHUP, &onHangUp, &_previousHangUp) == 0;
-    }
     if (const auto setHandler = xSetIOErrorHandler()) {
         xlibIOErrorHandler = setHandler(&quitOnDisplayLoss);
         _displayLossHandled = true;
@@ -110,7 +90,6 @@ SdlRunner::SdlRunner(SdlBackend& backend, App& app, bool fixedStep, Clock::time_
 }
 
 SdlRunner::~SdlRunner() {
-    if (_hangUpHandled) sigaction(SIGHUP, &_previousHangUp, nullptr);
     if (const auto setHandler = _displayLossHandled ? xSetIOErrorHandler() : nullptr)
         setHandler(xlibIOErrorHandler);
 }
@@ -162,7 +141,7 @@ void SdlRunner::waitForNextFrame() {
     if (_nextFrame < now - framePeriod())
         _nextFrame = now;
     else
-        std::this_thread::sleep_until(_nextFrame);
+        _quitSignals.waitUntil(_nextFrame);
     _nextFrame += framePeriod();
 }
 
@@ -177,8 +156,7 @@ bool SdlRunner::minimised() const {
 }
 
 void SdlRunner::pollEvents() {
-    if (hangUpPending) {
-        hangUpPending = 0;
+    if (_quitSignals.takePending()) {
         SDL_Event quit{};
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
@@ -187,7 +165,7 @@ void SdlRunner::pollEvents() {
     while (SDL_PollEvent(&e)) {
         if (_touches.handle(e, _backend.screenSize(), _backend.pixelsPerPoint(), _app.input())) continue;
         switch (e.type) {
-        case SDL_QUIT: // also what SDL makes of SIGINT and SIGTERM, and SIGHUP here
+        case SDL_QUIT: // also what SIGHUP, SIGINT and SIGTERM become
             _app.quit();
             break;
         case SDL_WINDOWEVENT:

@@ -2,11 +2,10 @@
 
 #include "engine/App.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlQuitSignals.h"
 #include "engine/backend/sdl/SdlTouches.h"
 #include "engine/script/ScriptCommand.h"
 #include "engine/script/ScriptHost.h"
-
-#include <signal.h>
 
 #include <chrono>
 #include <functional>
@@ -23,8 +22,8 @@ public:
     using Clock = std::chrono::steady_clock;
     static constexpr float kFixedStep = 1.f / 30.f;
 
-    // While it lives, SIGHUP quits the app as SIGINT and SIGTERM do, and so does the X server
-    // going away (the process then ends, as Xlib ends it).
+    // While it lives, SIGHUP, SIGINT and SIGTERM quit the app at once, even between frames,
+    // and so does the X server going away (the process then ends, as Xlib ends it).
     SdlRunner(SdlBackend& backend, App& app, bool fixedStep, Clock::time_point processStart = Clock::now());
     ~SdlRunner() override;
     SdlRunner(const SdlRunner&) = delete;
@@ -73,8 +72,7 @@ private:
     std::function<void()> _back;
     bool _paused = false;
     bool _firstFrameLogged = false;
-    bool _hangUpHandled = false;
-    struct sigaction _previousHangUp {};
+    SdlQuitSignals _quitSignals;
     bool _displayLossHandled = false;
 };
 

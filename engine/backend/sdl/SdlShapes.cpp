@@ -11,8 +11,9 @@ namespace Engine {
 
 namespace {
 
-constexpr size_t kTextureBudget = 24u << 20;
-constexpr size_t kMaskBudget = 16u << 20;
+// Textures kept beyond those on screen, the most recently drawn first: what a screen shows
+// again soon after (a blink, a page back) is not made again.
+constexpr size_t kTextureSlack = 1u << 20;
 constexpr int kMaxSide = 4096;
 
 // The number of quarter turns when the angle is one (within a hair), else -1.
@@ -36,52 +37,59 @@ SDL_Rect usedArea(const PixelImage& image) {
 
 } // namespace
 
-SdlShapes::SdlShapes(SDL_Renderer* renderer) : _renderer(renderer), _textures(kTextureBudget) {}
+SdlShapes::SdlShapes(SDL_Renderer* renderer) : _renderer(renderer), _textures(kTextureSlack) {}
+
+void SdlShapes::endFrame() {
+    _textures.endFrame();
+    // A mask serves the tints of its frame; one wanted later is cheap to make again.
+    _masks.clear();
+}
 
 const SdlShapes::Mask& SdlShapes::mask(const std::string& key, const std::string& shape, int width,
                                        int height, int turns) {
     if (const auto found = _masks.find(key); found != _masks.end()) return found->second;
-    // Masks are cheap to remake from their shapes; past the budget they all go at once.
-    if (_maskBytes > kMaskBudget) {
-        _masks.clear();
-        _maskBytes = 0;
-    }
     Mask m;
     m.image = ShapeLibrary::rasterise(shape, width, height, turns);
     m.used = usedArea(m.image);
-    _maskBytes += m.image.rgba.size();
     return _masks.emplace(key, std::move(m)).first->second;
 }
 
-SdlShapes::Placed SdlShapes::texture(const std::string& shape, int width, int height, int turns, Color tint) {
+SdlShapes::Placed SdlShapes::texture(const std::string& shape, int width, int height, int turns, int slice,
+                                     Color tint) {
+    // A nine-slice source is the shape in the smallest square box that holds its corners.
+    const int w = slice ? 2 * slice + 1 : width, h = slice ? 2 * slice + 1 : height;
     const std::string maskKey =
-        shape + '|' + std::to_string(width) + 'x' + std::to_string(height) + '@' + std::to_string(turns);
+        shape + '|' + std::to_string(w) + 'x' + std::to_string(h) + '@' + std::to_string(turns);
     const Uint8 r = Color::byte(tint.r), g = Color::byte(tint.g), b = Color::byte(tint.b);
-    const std::string key = maskKey + '#' + std::to_string(r << 16 | g << 8 | b);
+    const std::string key = maskKey + (slice ? "/9#" : "#") + std::to_string(r << 16 | g << 8 | b);
+    const SDL_Rect whole{0, 0, width, height};
     SDL_Rect box;
-    if (SDL_Texture* cached = _textures.find(key, &box)) return {cached, box};
-    const Mask& m = mask(maskKey, shape, width, height, turns);
+    if (SDL_Texture* cached = _textures.find(key, &box)) return {cached, slice ? whole : box, slice};
+    const Mask& m = mask(maskKey, shape, w, h, turns);
     if (m.used.w == 0) return {};
+    // A source keeps its margins, where the slices are cut.
+    const SDL_Rect part = slice ? SDL_Rect{0, 0, w, h} : m.used;
     // Premultiplied by nothing: the tint times the shape's grey, and its coverage as alpha.
-    std::vector<Uint32> pixels(size_t(m.used.w) * size_t(m.used.h));
-    for (int y = 0; y < m.used.h; ++y) {
-        for (int x = 0; x < m.used.w; ++x) {
-            const uint8_t* p = m.image.at(m.used.x + x, m.used.y + y);
+    std::vector<Uint32> pixels(size_t(part.w) * size_t(part.h));
+    for (int y = 0; y < part.h; ++y) {
+        for (int x = 0; x < part.w; ++x) {
+            const uint8_t* p = m.image.at(part.x + x, part.y + y);
             const auto tone = [&](Uint8 c, uint8_t grey) { return Uint32((c * grey + 127) / 255); };
-            pixels[size_t(y) * size_t(m.used.w) + size_t(x)] =
+            pixels[size_t(y) * size_t(part.w) + size_t(x)] =
                 Uint32(p[3]) << 24 | tone(r, p[0]) << 16 | tone(g, p[1]) << 8 | tone(b, p[2]);
         }
     }
     SDL_Texture* t =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, m.used.w, m.used.h);
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, part.w, part.h);
     if (!t) {
         Log::error(std::string("cannot create a texture: ") + SDL_GetError());
         return {};
     }
-    SDL_UpdateTexture(t, nullptr, pixels.data(), m.used.w * 4);
+    SDL_UpdateTexture(t, nullptr, pixels.data(), part.w * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    return {_textures.insert(key, t, m.used), m.used};
+    // A stretched slice repeats its pixel exactly; filtering would blend in its neighbours.
+    SDL_SetTextureScaleMode(t, slice ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    return {_textures.insert(key, t, part), slice ? whole : part, slice};
 }
 
 SdlCopy SdlShapes::place(const DrawCommand& c) {
@@ -105,11 +113,13 @@ SdlCopy SdlShapes::place(const DrawCommand& c) {
         x0 = c.center.x - float(w) * 0.5f, y0 = c.center.y - float(h) * 0.5f;
     }
     if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return {};
-    const Placed placed = texture(c.shape, swap ? h : w, swap ? w : h, std::max(turns, 0), c.color);
+    const int slice = turns == 0 ? ShapeLibrary::sliceCorner(c.shape, w, h) : 0;
+    const Placed placed = texture(c.shape, swap ? h : w, swap ? w : h, std::max(turns, 0), slice, c.color);
     if (!placed.texture) return {};
     SdlCopy copy{
         placed.texture,
         {x0 + float(placed.box.x), y0 + float(placed.box.y), float(placed.box.w), float(placed.box.h)}};
+    copy.slice = placed.slice;
     // About the box centre, not the trimmed part's.
     if (turns < 0) copy.turn(c.angle, {c.center.x, c.center.y});
     return copy;

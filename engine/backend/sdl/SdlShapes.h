@@ -13,12 +13,14 @@
 
 namespace Engine {
 
-// Draws sprite commands. Each shape is rasterised once per pixel size (its mask), then tinted
+// Draws sprite commands. Each shape is rasterised at its pixel size (its mask), then tinted
 // into a texture per colour, trimmed to the pixels it covers: the software renderer then blends
 // plain textures on its fast path and skips the empty margins of thin pieces. Alpha stays a
 // per-draw modulation, so fades cost nothing. Quarter-turn rotations are baked into the mask,
 // keeping cell pieces pixel-exact so they join without seams; other angles rotate the texture
-// when it is drawn.
+// when it is drawn. A shape that can be nine-sliced (a panel) is drawn at every size from one
+// small texture, so a panel that grows makes no texture per size. Textures are kept while they
+// are on screen, and a few more; masks only for the frame they are made in.
 class SdlShapes {
 public:
     explicit SdlShapes(SDL_Renderer* renderer);
@@ -27,28 +29,30 @@ public:
     SdlCopy place(const DrawCommand& sprite);
     // Draws a sprite where place() put it.
     void draw(const DrawCommand& sprite, const SdlCopy& copy);
-    void endFrame() { _textures.endFrame(); }
+    void endFrame();
     const SdlTextureCache& cache() const { return _textures; }
 
 private:
-    // A tinted texture and where it sits inside the shape's box.
+    // A tinted texture and where it sits inside the shape's box; for a nine-slice source, the
+    // size of its corners.
     struct Placed {
         SDL_Texture* texture = nullptr;
         SDL_Rect box{};
+        int slice = 0;
     };
     // A rasterised shape and the part of it that is not fully transparent.
     struct Mask {
         PixelImage image;
         SDL_Rect used{};
     };
-    Placed texture(const std::string& shape, int width, int height, int quarterTurns, Color tint);
+    // slice: the corner size when the shape is drawn nine-sliced, else 0.
+    Placed texture(const std::string& shape, int width, int height, int quarterTurns, int slice, Color tint);
     const Mask& mask(const std::string& key, const std::string& shape, int width, int height,
                      int quarterTurns);
 
     SDL_Renderer* _renderer;
     SdlTextureCache _textures;
     std::unordered_map<std::string, Mask> _masks;
-    size_t _maskBytes = 0;
     std::set<std::string> _unknown; // shapes already reported missing
 };
 

@@ -10,7 +10,7 @@ namespace Engine {
 
 namespace {
 
-constexpr size_t kBudgetBytes = 8u << 20;
+constexpr size_t kSlackBytes = 512u << 10;
 constexpr int kMaxPixelSize = 512;
 
 TTF_Font* openFont(const std::string& path, const char* setting) {
@@ -71,7 +71,7 @@ SDL_Rect inkOf(SDL_Surface* surface) {
 } // namespace
 
 SdlText::SdlText(SDL_Renderer* renderer, const Faces& faces)
-    : _renderer(renderer), _fallbackPath(faces.fallback), _cache(kBudgetBytes) {
+    : _renderer(renderer), _fallbackPath(faces.fallback), _cache(kSlackBytes) {
     if (!TTF_WasInit() && TTF_Init() != 0)
         throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
     try {

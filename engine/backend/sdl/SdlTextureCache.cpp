@@ -12,7 +12,7 @@ SdlTextureCache::~SdlTextureCache() {
 SDL_Texture* SdlTextureCache::find(const std::string& key, SDL_Rect* place) {
     const auto found = _entries.find(key);
     if (found == _entries.end()) return nullptr;
-    found->second.lastUsed = _frame;
+    touch(found->second);
     if (place) *place = found->second.place;
     return found->second.texture;
 }
@@ -24,27 +24,40 @@ SDL_Texture* SdlTextureCache::insert(const std::string& key, SDL_Texture* textur
     if (entry.texture) {
         SDL_DestroyTexture(entry.texture);
         _bytes -= entry.bytes;
+        if (entry.lastUsed == _frame) _drawnBytes -= entry.bytes;
     }
-    entry = {texture, place, size_t(w) * size_t(h) * 4, _frame};
+    entry = {texture, place, size_t(w) * size_t(h) * 4, 0};
     _bytes += entry.bytes;
+    touch(entry);
     return texture;
 }
 
-void SdlTextureCache::endFrame() {
-    if (_bytes > _budget) {
-        std::vector<std::pair<uint64_t, std::string>> old;
-        for (const auto& [key, entry] : _entries)
-            if (entry.lastUsed < _frame) old.emplace_back(entry.lastUsed, key);
-        std::sort(old.begin(), old.end());
-        for (const auto& [used, key] : old) {
-            if (_bytes <= _budget) break;
-            const auto found = _entries.find(key);
-            SDL_DestroyTexture(found->second.texture);
-            _bytes -= found->second.bytes;
-            _entries.erase(found);
-        }
+void SdlTextureCache::touch(Entry& entry) {
+    if (entry.lastUsed == _frame) return;
+    entry.lastUsed = _frame;
+    _drawnBytes += entry.bytes;
+}
+
+void SdlTextureCache::evict(bool dropOld) {
+    std::vector<std::pair<uint64_t, std::string>> old;
+    for (const auto& [key, entry] : _entries)
+        if (entry.lastUsed < _frame) old.emplace_back(entry.lastUsed, key);
+    std::sort(old.begin(), old.end());
+    for (const auto& [used, key] : old) {
+        const bool tooOld = dropOld && used + KeepFrames < _frame;
+        if (_bytes <= _drawnBytes + _slack && !tooOld) break;
+        const auto found = _entries.find(key);
+        SDL_DestroyTexture(found->second.texture);
+        _bytes -= found->second.bytes;
+        _entries.erase(found);
     }
+}
+
+void SdlTextureCache::endFrame() {
+    const bool look = _frame % KeepFrames == 0;
+    if (look || _bytes > _drawnBytes + _slack) evict(look);
     ++_frame;
+    _drawnBytes = 0;
 }
 
 void SdlTextureCache::clear() {
@@ -52,6 +65,7 @@ void SdlTextureCache::clear() {
         SDL_DestroyTexture(entry.texture);
     _entries.clear();
     _bytes = 0;
+    _drawnBytes = 0;
 }
 
 } // namespace Engine

@@ -8,12 +8,16 @@
 
 namespace Engine {
 
-// Textures made on demand (rasterised shapes, rendered texts) kept by key. When the cache holds
-// more than its budget, the least recently drawn textures go at the end of the frame; nothing
-// drawn in the current frame is ever dropped.
+// Textures made on demand (rasterised shapes, rendered texts) kept by key, bounded by what is on
+// screen: at the end of a frame it keeps every texture the frame drew and, of the others, the
+// most recently drawn up to `slack` bytes, for a couple of seconds at most (so what a screen
+// shows again soon, a blink or a page back, is not made again, and nothing piles up).
 class SdlTextureCache {
 public:
-    explicit SdlTextureCache(size_t budgetBytes) : _budget(budgetBytes) {}
+    // Frames a texture off screen may stay; the cache looks for them this often.
+    static constexpr uint64_t KeepFrames = 60;
+
+    explicit SdlTextureCache(size_t slackBytes) : _slack(slackBytes) {}
     ~SdlTextureCache();
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
@@ -27,6 +31,8 @@ public:
     void clear();
 
     size_t bytes() const { return _bytes; }
+    // Of those, the bytes of the textures drawn in the current frame.
+    size_t drawnBytes() const { return _drawnBytes; }
     size_t size() const { return _entries.size(); }
 
 private:
@@ -37,8 +43,14 @@ private:
         uint64_t lastUsed = 0;
     };
 
-    size_t _budget;
+    // Marks an entry as drawn in the current frame.
+    void touch(Entry& entry);
+    // Drops textures off screen, the least recently drawn first, while over the slack or too old.
+    void evict(bool dropOld);
+
+    size_t _slack;
     size_t _bytes = 0;
+    size_t _drawnBytes = 0;
     uint64_t _frame = 1;
     std::unordered_map<std::string, Entry> _entries;
 };
