@@ -10,8 +10,13 @@ SOAK_SESSIONS ?= 300
 SOAK_LANES ?= 4
 FUZZ_SECONDS ?= 60
 FUZZ_BUILD ?= build-fuzz
+WEB_BUILD ?= build-web
+HOST ?= 127.0.0.1
+PORT ?= 8080
+EMSCRIPTEN_TOOLCHAIN ?= /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 
-.PHONY: deps configure run build test bench soak fuzz release install install-check clean format
+.PHONY: deps configure run build test bench soak fuzz release install install-check clean format \
+        web serve-web web-test bench-web
 
 deps:
 	@scripts/install-deps
@@ -67,8 +72,32 @@ bench: configure
 	@for b in $(BUILD)/bench/bench_*; do if [ -x "$$b" ]; then echo "== $$b"; "$$b"; fi; done
 	@echo "== bench/program/figures.py" && python3 bench/program/figures.py $(BUILD)/app/zorvanta
 
+# The browser build: Debian's emscripten, the libraries it links built from Debian's sources into
+# a cache outside the clone (scripts/web/build-libs), the icons drawn by the desktop build's
+# zorvanta-icons, and the site left in $(WEB_BUILD)/site. emcc's tools need Debian's node modules.
+web: configure
+	@scripts/web/install-deps
+	@tests/web/install-deps
+	@cmake --build $(BUILD) -j $(JOBS) --target zorvanta-icons
+	@prefix=$$(scripts/web/build-libs | tail -n 1) && \
+	  PKG_CONFIG_LIBDIR=$$prefix/lib/pkgconfig NODE_PATH=/usr/share/nodejs cmake -S . -B $(WEB_BUILD) \
+	    -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=$(EMSCRIPTEN_TOOLCHAIN) \
+	    -DCMAKE_CROSSCOMPILING_EMULATOR=$$(command -v node) -DCMAKE_PREFIX_PATH=$$prefix \
+	    -DCMAKE_FIND_ROOT_PATH=$$prefix -DZORVANTA_ICONS_TOOL=$(CURDIR)/$(BUILD)/tools/icons/zorvanta-icons >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
+	@echo "The site is in $(WEB_BUILD)/site; make serve-web serves it."
+
+# The site on http://$(HOST):$(PORT)/ (HOST=0.0.0.0 lets a phone on the same network in).
+serve-web:
+	@test -f $(WEB_BUILD)/site/sw.js || $(MAKE) --no-print-directory web
+	@python3 web/serve.py $(WEB_BUILD)/site --host $(HOST) --port $(PORT)
+
+# The browser build played in headless Chromium at a phone's viewport, by touch.
+web-test: web
+	@ZORVANTA_SITE=$(CURDIR)/$(WEB_BUILD)/site node --test tests/web/browser-test.mjs
+
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

@@ -61,7 +61,8 @@ std::optional<std::filesystem::path> putAside(const std::filesystem::path& file,
         const auto name = asideName(file, n);
         if (claim(name)) {
             syncFolder(file.parent_path());
-            StorageSync::Written();
+            StorageSync::Written(name);
+            StorageSync::Written(file);
             return name;
         }
         if (errno != EEXIST) break;
@@ -90,7 +91,7 @@ void AtomicFile::write(const std::filesystem::path& file, const std::string& con
     if (::close(fd) != 0) fail("cannot sync", temp);
     if (::rename(temp.c_str(), file.c_str()) != 0) fail("cannot replace", file);
     syncFolder(file.parent_path());
-    StorageSync::Written();
+    StorageSync::Written(file);
 }
 
 std::optional<std::string> AtomicFile::read(const std::filesystem::path& file) {

@@ -77,7 +77,7 @@ void AnalyticsCloud::append(const std::string& line) {
         written += static_cast<size_t>(n);
     }
     ::close(fd);
-    Engine::StorageSync::Written();
+    Engine::StorageSync::Written(file);
 }
 
 } // namespace Sdk

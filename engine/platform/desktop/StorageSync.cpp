@@ -3,6 +3,6 @@
 namespace Engine {
 
 // The desktop's writes are durable when they return.
-void StorageSync::Written() {}
+void StorageSync::Written(const std::filesystem::path&) {}
 
 } // namespace Engine

@@ -4,10 +4,9 @@
 
 namespace Engine {
 
-// The page's storage module (web/storage.js) copies the data folder to IndexedDB; writes that
-// come while a copy runs are taken by one more copy after it.
-void StorageSync::Written() {
-    EM_ASM(Module.zorvantaStorage.sync());
+// The page's storage module (web/storage.js) puts the file into IndexedDB.
+void StorageSync::Written(const std::filesystem::path& file) {
+    EM_ASM({ Module.zorvantaStorage.written(UTF8ToString($0)); }, file.c_str());
 }
 
 } // namespace Engine
