@@ -67,6 +67,16 @@ fuzz: deps
 	@find $(FUZZ_BUILD) -maxdepth 1 -type f -name 'fuzz_*' | xargs -P $(JOBS) -I{} sh -c 'name=$$(basename {} | sed s/^fuzz_//); \
 	  tests/fuzz/run-fuzzer {} $(FUZZ_SECONDS) tests/fuzz/corpus/$$name $(FUZZ_BUILD)/work/$$name'
 
+# The browser build's libraries (static WebAssembly, from Debian's sources) in a cache outside the
+# tree, reused while their versions stay; the last line printed is their prefix.
+.PHONY: web-libs web-libs-check
+web-libs:
+	@scripts/web/build-libs
+
+# A small program linked against those libraries and run in Node.
+web-libs-check:
+	@scripts/web/check-libs
+
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 	@for b in $(BUILD)/bench/bench_*; do if [ -x "$$b" ]; then echo "== $$b"; "$$b"; fi; done
