@@ -11,8 +11,15 @@ SOAK_SESSIONS ?= 300
 SOAK_LANES ?= 4
 FUZZ_SECONDS ?= 60
 FUZZ_BUILD ?= build-fuzz
+WEB_BUILD ?= build-web
+HOST ?= 127.0.0.1
+PORT ?= 8080
+EMSCRIPTEN_TOOLCHAIN ?= /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+# The desktop build whose zorvanta-icons draws the site's icons (CI reuses the test build's).
+ICONS_BUILD ?= $(BUILD)
 
-.PHONY: deps configure run build test bench soak fuzz release install install-check clean format
+.PHONY: deps configure run build test bench soak fuzz release install install-check clean format \
+        web serve-web web-test bench-web
 
 deps:
 	@scripts/install-deps
@@ -68,13 +75,57 @@ fuzz: deps
 	@find $(FUZZ_BUILD) -maxdepth 1 -type f -name 'fuzz_*' | xargs -P $(JOBS) -I{} sh -c 'name=$$(basename {} | sed s/^fuzz_//); \
 	  tests/fuzz/run-fuzzer {} $(FUZZ_SECONDS) tests/fuzz/corpus/$$name $(FUZZ_BUILD)/work/$$name'
 
+# The browser build's libraries (static WebAssembly, from Debian's sources) in a cache outside the
+# tree, reused while their versions stay; the last line printed is their prefix.
+.PHONY: web-libs web-libs-check
+web-libs:
+	@scripts/web/build-libs
+
+# A small program linked against those libraries and run in Node.
+web-libs-check:
+	@scripts/web/check-libs
+
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 	@for b in $(BUILD)/bench/bench_*; do if [ -x "$$b" ]; then echo "== $$b"; "$$b"; fi; done
 	@echo "== bench/program/figures.py" && python3 bench/program/figures.py $(BUILD)/app/zorvanta
 
+# The browser build: Debian's emscripten, the libraries it links built from Debian's sources into
+# a cache outside the clone (scripts/web/build-libs), the icons drawn by the desktop build's
+# zorvanta-icons, and the site left in $(WEB_BUILD)/site. emcc's tools need Debian's node modules.
+# Libraries of other versions land in another prefix, which the build's cached finds would not
+# see: a build folder made for another prefix is configured afresh.
+web: deps
+	@scripts/web/install-deps
+	@tests/web/install-deps
+	@test -f $(ICONS_BUILD)/CMakeCache.txt || cmake -S . -B $(ICONS_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(ICONS_BUILD) -j $(JOBS) --target zorvanta-icons
+	@prefix=$$(scripts/web/build-libs | tail -n 1) && \
+	  if ! grep -q "^CMAKE_PREFIX_PATH:.*=$$prefix$$" $(WEB_BUILD)/CMakeCache.txt 2>/dev/null; then \
+	    rm -rf $(WEB_BUILD)/CMakeCache.txt $(WEB_BUILD)/CMakeFiles; fi && \
+	  PKG_CONFIG_LIBDIR=$$prefix/lib/pkgconfig NODE_PATH=/usr/share/nodejs cmake -S . -B $(WEB_BUILD) \
+	    -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=$(EMSCRIPTEN_TOOLCHAIN) \
+	    -DCMAKE_CROSSCOMPILING_EMULATOR=$$(command -v node) -DCMAKE_PREFIX_PATH=$$prefix \
+	    -DCMAKE_FIND_ROOT_PATH=$$prefix -DZORVANTA_ICONS_TOOL=$(CURDIR)/$(ICONS_BUILD)/tools/icons/zorvanta-icons >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
+	@echo "The site is in $(WEB_BUILD)/site; make serve-web serves it."
+
+# The site on http://$(HOST):$(PORT)/ (HOST=0.0.0.0 lets a phone on the same network in).
+serve-web:
+	@test -f $(WEB_BUILD)/site/sw.js || $(MAKE) --no-print-directory web
+	@python3 web/serve.py $(WEB_BUILD)/site --host $(HOST) --port $(PORT)
+
+# The browser build played in headless Chromium at a phone's viewport, by touch.
+web-test: web
+	@ZORVANTA_SITE=$(CURDIR)/$(WEB_BUILD)/site node --test tests/web/browser-test.mjs
+
+# The browser build's figures: first visit's transfer size, navigation to the first frame against
+# the smallest SDL2 page built the same way, the main thread's busy share on the still Home screen.
+bench-web: web
+	@node bench/web/bench-web.mjs $(WEB_BUILD)/site $(WEB_BUILD)/bench-site
+
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD) $(PLAIN_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD) $(PLAIN_BUILD) $(WEB_BUILD)

@@ -1,6 +1,7 @@
 #include "engine/AtomicFile.h"
 
 #include "engine/Log.h"
+#include "engine/StorageSync.h"
 
 #include <atomic>
 #include <cerrno>
@@ -142,6 +143,8 @@ template <typename Claim> AtomicFile::Aside putAside(const std::filesystem::path
         const auto name = asideName(file, n);
         if (claim(name)) {
             syncFolder(file.parent_path());
+            StorageSync::Written(name);
+            StorageSync::Written(file);
             return {name};
         }
         if (errno != EEXIST) {
@@ -165,6 +168,7 @@ void AtomicFile::write(const std::filesystem::path& file, const std::string& con
         throw;
     }
     syncFolder(file.parent_path());
+    StorageSync::Written(file);
 }
 
 void AtomicFile::removeTemporaries(const std::filesystem::path& folder) {

@@ -3,6 +3,7 @@
 #include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
+#include "engine/StorageSync.h"
 
 #include "engine/Json.h"
 
@@ -58,7 +59,9 @@ void AnalyticsCloud::append(const std::string& line) {
     // One O_APPEND write per event: every line lands whole after the previous one, and a crash
     // can at worst cut the last line short.
     try {
-        Engine::AtomicFile::append(LogFile(), line);
+        const auto file = LogFile();
+        Engine::AtomicFile::append(file, line);
+        Engine::StorageSync::Written(file);
     } catch (const std::runtime_error& e) {
         Engine::Log::error(std::string("analytics: ") + e.what());
     }

@@ -1,5 +1,6 @@
 #include "sdk/android/NotificationBridge.h"
 
+#include "engine/App.h"
 #include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
 #include "engine/Json.h"
@@ -84,6 +85,7 @@ JavaValue NotificationBridge::Statics(AndroidJavaClass::Member member, const std
         }
         if (name == "ClearAllBadges") {
             requireArguments(args, 1, name);
+            if (Engine::App::exists()) Engine::App::get().backend().clearBadges();
             return {};
         }
     }
@@ -118,9 +120,13 @@ int NotificationBridge::setNotification(const std::vector<JavaValue>& args) {
                               inRange(args[6], 0, 59, "minute")};
     if (notification.dayOfWeek == 0) throw illegalArgument("day of week 0");
     update([&](Notifications& notifications) {
-        notifications[id] = std::move(notification);
+        notifications[id] = notification;
         return true;
     });
+    if (Engine::App::exists())
+        Engine::App::get().backend().setNotification(id, notification.title, notification.message,
+                                                     notification.dayOfWeek, notification.hour,
+                                                     notification.minute);
     return id + 1;
 }
 
@@ -128,6 +134,7 @@ void NotificationBridge::cancelPendingNotification(const std::vector<JavaValue>&
     requireArguments(args, 2, "CancelPendingNotification");
     const int id = Unbox<int>(args[1]);
     update([id](Notifications& notifications) { return notifications.erase(id) > 0; });
+    if (Engine::App::exists()) Engine::App::get().backend().cancelNotification(id);
 }
 
 template <typename Change> void NotificationBridge::update(Change change) {

@@ -6,9 +6,11 @@
 namespace Sdk::Android {
 
 void ShareSheet::Share(const Request& request) {
+    Engine::Backend& backend = Engine::App::get().backend();
+    if (backend.share(request.Subject, request.Text, request.Url)) return;
     std::string shared = request.Text;
     if (!shared.empty() && !request.Url.empty()) shared += "\n";
-    Engine::App::get().backend().setClipboard(shared + request.Url);
+    backend.setClipboard(shared + request.Url);
     Toast::Show(NoticeText, NoticeSeconds);
 }
 

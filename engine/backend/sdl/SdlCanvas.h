@@ -11,9 +11,10 @@ namespace Engine {
 // What the window shows, kept between frames together with the frame it holds: a new frame is
 // drawn only where it differs from the one held, and only the rectangles drawn since the window
 // was last shown are sent to it, so a still screen costs nothing and a small animation little.
-// The software renderer draws into the window's own surface, which keeps its pixels; other
-// renderers keep the picture in a texture and copy it whole to the window to show it. One
-// without render targets keeps nothing: every frame is then drawn whole.
+// Where the window keeps its pixels (SdlWindowPicture: the software renderer's surface, the
+// browser's canvas) the frame is drawn into it; other renderers keep the picture in a texture and
+// copy it whole to the window to show it. One without render targets keeps nothing: every frame
+// is then drawn whole.
 class SdlCanvas {
 public:
     explicit SdlCanvas(SDL_Renderer* renderer);
