@@ -139,7 +139,6 @@ void GameController::startGame() {
     if (FingerStroke* stroke = _fingerStroke.get()) stroke->Hide();
     _countPanel = 0;
     _stageComplete = false;
-    _completionFinished = false;
     setStateBehindPause(State::Ready);
 
     _stageCreator.Clear();
@@ -303,8 +302,6 @@ void GameController::gameComplete() {
 }
 
 void GameController::CallbackFinishCompleteAnimation() {
-    if (_completionFinished) return;
-    _completionFinished = true;
     showLevelComplete();
 }
 
@@ -317,10 +314,6 @@ void GameController::recordCompletion() {
     Progress::StageModeExtension::UpdateCompleteStates(_stageCreator.StageMode(), _stageCreator.Level(),
                                                        _stageCreator.StageNumber());
     if (auto* service = profile()) service->SetCompleteStages(PreferenceHelper::StageCompleteCountOfAll());
-}
-
-void GameController::onApplicationPause(bool paused) {
-    if (paused && _stageComplete) CallbackFinishCompleteAnimation();
 }
 
 void GameController::showLevelComplete() {

@@ -11,6 +11,7 @@ namespace Engine {
 // itself, without first sleeping out the frame. SDL would turn SIGINT and SIGTERM into its quit
 // event only at the next poll, and leave SIGHUP (the terminal that started the game closing) to
 // end the process on the spot. A signal set to be ignored (nohup) stays ignored. One at a time.
+// The browser build, which gets no signals, has a file of its own that does nothing.
 class SdlQuitSignals {
 public:
     using Clock = std::chrono::steady_clock;
