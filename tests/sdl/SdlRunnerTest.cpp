@@ -20,8 +20,10 @@ TEST(SdlRunner, CalledAtEveryRefreshItRunsFramesAtTheAppsRateWithoutWaiting) {
     SdlOptions options;
     options.dummyVideo = true;
     options.width = options.height = 100;
-    options.fontPath = Framework::Settings::GetString("FontPath");
-    options.fontBoldPath = Framework::Settings::GetString("FontBoldPath");
+    options.fontPath = Framework::Settings::GetResourcePath("FontPath");
+    options.fontBoldPath = Framework::Settings::GetResourcePath("FontBoldPath");
+    options.fontDisplayPath = Framework::Settings::GetResourcePath("FontDisplayPath");
+    options.fontFallbackPath = Framework::Settings::GetResourcePath("FontFallbackPath");
     SdlBackend backend(options);
     App app(backend);
     app.registerScene("Empty", [] {});
