@@ -139,6 +139,7 @@ void GameController::startGame() {
     if (FingerStroke* stroke = _fingerStroke.get()) stroke->Hide();
     _countPanel = 0;
     _stageComplete = false;
+    _completionFinished = false;
     setStateBehindPause(State::Ready);
 
     _stageCreator.Clear();
@@ -302,6 +303,8 @@ void GameController::gameComplete() {
 }
 
 void GameController::CallbackFinishCompleteAnimation() {
+    if (_completionFinished) return;
+    _completionFinished = true;
     showLevelComplete();
 }
 
@@ -314,6 +317,10 @@ void GameController::recordCompletion() {
     Progress::StageModeExtension::UpdateCompleteStates(_stageCreator.StageMode(), _stageCreator.Level(),
                                                        _stageCreator.StageNumber());
     if (auto* service = profile()) service->SetCompleteStages(PreferenceHelper::StageCompleteCountOfAll());
+}
+
+void GameController::onApplicationPause(bool paused) {
+    if (paused && _stageComplete) CallbackFinishCompleteAnimation();
 }
 
 void GameController::showLevelComplete() {

@@ -108,6 +108,10 @@ protected:
     void start() override;
     void update() override;
     void onDestroy() override;
+    // Going to the background during the completion's shrink opens the level complete dialog at
+    // once, which moves the stored address on: the app may be killed there (a phone's app, a
+    // closed browser tab), and the player must come back to the next stage.
+    void onApplicationPause(bool paused) override;
 
 private:
     void startStageOrReport();
@@ -161,6 +165,8 @@ private:
     State _lastState = State::Ready;
     // Set by the completion, so a reveal ending afterwards does not reopen play.
     bool _stageComplete = false;
+    // Set once the completion has shown its dialog.
+    bool _completionFinished = false;
     std::shared_ptr<Engine::Sequence> _handTutorialTweener;
     Engine::Color _panelColor;
     int _countPanel = 0;

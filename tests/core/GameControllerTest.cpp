@@ -175,6 +175,26 @@ TEST_F(GameTest, AFingerDraggedThroughAShippedStageCompletesItAndRecordsTheCompl
     EXPECT_NE(text.find("Beginner_1_1"), std::string::npos);
 }
 
+// A phone kills apps in the background, and a browser tab may close a moment after the last
+// cell: going to the background during the shrink opens the level complete dialog at once (which
+// moves the stored address on), and the shrink's end does not open it again.
+TEST_F(GameTest, GoingToTheBackgroundDuringTheCompletionsShrinkOpensTheDialogAtOnce) {
+    std::filesystem::copy_file(shippedResources() / "Levels" / "Beginner_1_1",
+                               folder / "resources" / "Levels" / "Beginner_1_1");
+    passTutorial();
+    open(StageMode::Beginner, 1, 1);
+    untilPlay();
+    drag({1, 2, 3, 4});
+    ASSERT_EQ(controller->CurrentState(), State::Complete);
+    EXPECT_TRUE(Progress::StageModeExtension::GetCompleteState(StageMode::Beginner, 1).at(0));
+    EXPECT_TRUE(ProbeLevelComplete::opened.empty()) << "the dialog waits for the shrink";
+    app.pause(true);
+    ASSERT_EQ(ProbeLevelComplete::opened.size(), 1u);
+    app.pause(false);
+    advance(0.4f);
+    EXPECT_EQ(ProbeLevelComplete::opened.size(), 1u) << "the shrink's end adds nothing";
+}
+
 TEST_F(GameTest, AnyLineCoveringEveryCellCompletesNotOnlyTheStoredSolution) {
     passTutorial();
     // 1 2 3
