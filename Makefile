@@ -10,8 +10,12 @@ SOAK_SESSIONS ?= 300
 SOAK_LANES ?= 4
 FUZZ_SECONDS ?= 60
 FUZZ_BUILD ?= build-fuzz
+ANDROID_BUILD ?= build-android
+WEB_SITE ?= build-web/site
+# Where zorvanta-icons is built for the Android package (any configured build has it).
+ICON_BUILD ?= $(BUILD)
 
-.PHONY: deps configure run build test bench soak fuzz release install install-check clean format
+.PHONY: deps configure run build test bench soak fuzz release install install-check apk apk-check clean format
 
 deps:
 	@scripts/install-deps
@@ -62,6 +66,18 @@ fuzz: deps
 	@find $(FUZZ_BUILD) -maxdepth 1 -type f -name 'fuzz_*' | xargs -P $(JOBS) -I{} sh -c 'name=$$(basename {} | sed s/^fuzz_//); \
 	  tests/fuzz/run-fuzzer {} $(FUZZ_SECONDS) tests/fuzz/corpus/$$name $(FUZZ_BUILD)/work/$$name'
 
+# The Android package: the browser build in a WebView app with the phone's own reminders, share
+# sheet and store link, signed and aligned, in $(ANDROID_BUILD)/zorvanta.apk.
+apk: deps
+	@test -f $(ICON_BUILD)/CMakeCache.txt || cmake -S . -B $(ICON_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(ICON_BUILD) -j $(JOBS) --target zorvanta-icons
+	@android/build $(WEB_SITE) $(ICON_BUILD)/tools/icons/zorvanta-icons $(ANDROID_BUILD)
+
+# What can be checked without a phone: signature, alignment, what the package declares, every
+# use of the Android API, the Java logic on this machine's JVM.
+apk-check: apk
+	@android/check $(ANDROID_BUILD) $(WEB_SITE)
+
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 	@for b in $(BUILD)/bench/bench_*; do if [ -x "$$b" ]; then echo "== $$b"; "$$b"; fi; done
@@ -71,4 +87,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD) $(ANDROID_BUILD)
