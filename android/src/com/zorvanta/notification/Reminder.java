@@ -10,7 +10,8 @@ public final class Reminder {
     public final int minute;
 
     public Reminder(int id, String title, String message, int dayOfWeek, int hour, int minute) {
-        if (id < 0) throw new IllegalArgumentException("id " + id);
+        // The game takes id + 1 back as a count.
+        if (id < 0 || id == Integer.MAX_VALUE) throw new IllegalArgumentException("id " + id);
         if (title == null || message == null) throw new IllegalArgumentException("reminder " + id + " has no text");
         if (!WeeklyTrigger.isValidDay(dayOfWeek)) throw new IllegalArgumentException("day of week " + dayOfWeek);
         if (hour < 0 || hour > 23) throw new IllegalArgumentException("hour " + hour);

@@ -32,7 +32,7 @@ public final class ReminderReceiver extends BroadcastReceiver {
         PendingIntent tap = PendingIntent.getActivity(context, reminder.id, open,
                                                       PendingIntent.FLAG_UPDATE_CURRENT | PendingIntent.FLAG_IMMUTABLE);
         manager.notify(reminder.id, builder(context, manager)
-                                        .setSmallIcon(R.mipmap.ic_launcher)
+                                        .setSmallIcon(R.drawable.ic_reminder)
                                         .setContentTitle(reminder.title)
                                         .setContentText(reminder.message)
                                         .setContentIntent(tap)
