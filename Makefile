@@ -10,12 +10,14 @@ SOAK_SESSIONS ?= 300
 SOAK_LANES ?= 4
 FUZZ_SECONDS ?= 60
 FUZZ_BUILD ?= build-fuzz
+WEB_BUILD ?= build-web
+HOST ?= 127.0.0.1
+PORT ?= 8080
+EMSCRIPTEN_TOOLCHAIN ?= /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 ANDROID_BUILD ?= build-android
-WEB_SITE ?= build-web/site
-# Where zorvanta-icons is built for the Android package (any configured build has it).
-ICON_BUILD ?= $(BUILD)
 
-.PHONY: deps configure run build test bench soak fuzz release install install-check apk apk-check clean format
+.PHONY: deps configure run build test bench soak fuzz release install install-check clean format \
+        web serve-web web-test bench-web apk apk-check
 
 deps:
 	@scripts/install-deps
@@ -66,25 +68,58 @@ fuzz: deps
 	@find $(FUZZ_BUILD) -maxdepth 1 -type f -name 'fuzz_*' | xargs -P $(JOBS) -I{} sh -c 'name=$$(basename {} | sed s/^fuzz_//); \
 	  tests/fuzz/run-fuzzer {} $(FUZZ_SECONDS) tests/fuzz/corpus/$$name $(FUZZ_BUILD)/work/$$name'
 
-# The Android package: the browser build in a WebView app with the phone's own reminders, share
-# sheet and store link, signed and aligned, in $(ANDROID_BUILD)/zorvanta.apk.
-apk: deps
-	@test -f $(ICON_BUILD)/CMakeCache.txt || cmake -S . -B $(ICON_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build $(ICON_BUILD) -j $(JOBS) --target zorvanta-icons
-	@android/build $(WEB_SITE) $(ICON_BUILD)/tools/icons/zorvanta-icons $(ANDROID_BUILD)
+# The browser build's libraries (static WebAssembly, from Debian's sources) in a cache outside the
+# tree, reused while their versions stay; the last line printed is their prefix.
+.PHONY: web-libs web-libs-check
+web-libs:
+	@scripts/web/build-libs
 
-# What can be checked without a phone: signature, alignment, what the package declares, every
-# use of the Android API, the Java logic on this machine's JVM.
-apk-check: apk
-	@android/check $(ANDROID_BUILD) $(WEB_SITE)
+# A small program linked against those libraries and run in Node.
+web-libs-check:
+	@scripts/web/check-libs
 
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 	@for b in $(BUILD)/bench/bench_*; do if [ -x "$$b" ]; then echo "== $$b"; "$$b"; fi; done
 	@echo "== bench/program/figures.py" && python3 bench/program/figures.py $(BUILD)/app/zorvanta
 
+# The browser build: Debian's emscripten, the libraries it links built from Debian's sources into
+# a cache outside the clone (scripts/web/build-libs), the icons drawn by the desktop build's
+# zorvanta-icons, and the site left in $(WEB_BUILD)/site. emcc's tools need Debian's node modules.
+web: configure
+	@scripts/web/install-deps
+	@tests/web/install-deps
+	@cmake --build $(BUILD) -j $(JOBS) --target zorvanta-icons
+	@prefix=$$(scripts/web/build-libs | tail -n 1) && \
+	  PKG_CONFIG_LIBDIR=$$prefix/lib/pkgconfig NODE_PATH=/usr/share/nodejs cmake -S . -B $(WEB_BUILD) \
+	    -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=$(EMSCRIPTEN_TOOLCHAIN) \
+	    -DCMAKE_CROSSCOMPILING_EMULATOR=$$(command -v node) -DCMAKE_PREFIX_PATH=$$prefix \
+	    -DCMAKE_FIND_ROOT_PATH=$$prefix -DZORVANTA_ICONS_TOOL=$(CURDIR)/$(BUILD)/tools/icons/zorvanta-icons >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
+	@echo "The site is in $(WEB_BUILD)/site; make serve-web serves it."
+
+# The site on http://$(HOST):$(PORT)/ (HOST=0.0.0.0 lets a phone on the same network in).
+serve-web:
+	@test -f $(WEB_BUILD)/site/sw.js || $(MAKE) --no-print-directory web
+	@python3 web/serve.py $(WEB_BUILD)/site --host $(HOST) --port $(PORT)
+
+# The browser build played in headless Chromium at a phone's viewport, by touch.
+web-test: web
+	@ZORVANTA_SITE=$(CURDIR)/$(WEB_BUILD)/site node --test tests/web/browser-test.mjs
+
+# The Android package: the browser build in a WebView app with the phone's own reminders, share
+# sheet and store link, signed and aligned, in $(ANDROID_BUILD)/zorvanta.apk (its launcher icons
+# drawn by the desktop build's zorvanta-icons, which make web builds).
+apk: web
+	@android/build $(WEB_BUILD)/site $(BUILD)/tools/icons/zorvanta-icons $(ANDROID_BUILD)
+
+# What can be checked without a phone: signature, alignment, what the package declares, every
+# use of the Android API, the Java logic on this machine's JVM.
+apk-check: apk
+	@android/check $(ANDROID_BUILD) $(WEB_BUILD)/site
+
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD) $(ANDROID_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(ANDROID_BUILD)

@@ -1,7 +1,8 @@
 #include "analytics/Parameters.h"
 
+#include "engine/Compat.h"
+
 #include <algorithm>
-#include <charconv>
 
 namespace Analytics {
 
@@ -30,11 +31,11 @@ std::string Parameters::Text(const ParameterValue& value) {
             using V = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<V, std::string>) {
                 return v;
-            } else {
+            } else if constexpr (std::is_floating_point_v<V>) {
                 // Shortest round-trip form: 1.5f is "1.5", 1.0f is "1", not "1.500000".
-                char buffer[32];
-                auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-                return std::string(buffer, result.ptr);
+                return Engine::Compat::ShortestText(v);
+            } else {
+                return std::to_string(v);
             }
         },
         value);

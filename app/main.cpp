@@ -16,6 +16,7 @@
 #include "engine/Node.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
+#include "engine/backend/sdl/FrameLoop.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlRunner.h"
 #include "engine/script/Script.h"
@@ -37,6 +38,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <memory>
 
 namespace {
 
@@ -144,6 +146,18 @@ Engine::SdlOptions backendOptions(const CommandLine& cl) {
     return options;
 }
 
+// What a running game owns, made in this order and gone in the reverse. The sounds are made
+// each when first wanted (on a thread of their own where the platform has threads).
+struct Session {
+    Engine::SoundBaker sounds{Engine::SoundBank::recipes()};
+    Engine::SdlBackend backend;
+    Engine::App app{backend};
+    Engine::SdlRunner runner;
+
+    Session(const CommandLine& cl, Engine::SdlRunner::Clock::time_point start)
+        : backend(backendOptions(cl)), runner(backend, app, cl.fixedStep, start) {}
+};
+
 int play(const CommandLine& cl, Engine::SdlRunner::Clock::time_point start) {
     // The game's output is only its log: when its reader goes (a terminal pipeline's pager or tee
     // quit), a log line is a failed write, not the end of the game without its quit.
@@ -155,27 +169,29 @@ int play(const CommandLine& cl, Engine::SdlRunner::Clock::time_point start) {
     Engine::DataFolder::set(dataFolder(cl));
     if (cl.seed) Framework::XRandom::Seed(*cl.seed);
     Engine::Preferences::instance().open(Engine::DataFolder::path() / kStoreFile);
-    // The sounds are made on a thread of their own, each when first wanted.
-    Engine::SoundBaker sounds(Engine::SoundBank::recipes());
-    Engine::SdlBackend backend(backendOptions(cl));
-    Engine::App app(backend);
-    Engine::SdlRunner runner(backend, app, cl.fixedStep, start);
-    Screens::RegisterAll(app);
+    const auto session = std::make_shared<Session>(cl, start);
+    Engine::SdlRunner& runner = session->runner;
+    Screens::RegisterAll(session->app);
     Services::G::SetFactories(realServices());
     addSupportObjects();
-    Services::Entrance::RegisterStartupScene(app, &Screens::CreateStartupScreen);
+    Services::Entrance::RegisterStartupScene(session->app, &Screens::CreateStartupScreen);
     runner.setBackHandler(&Screens::BackButton::Press);
-    app.loadScene(Services::Entrance::SceneName);
+    session->app.loadScene(Services::Entrance::SceneName);
     // The window shows the start-up screen before anything is waited for.
     runner.step();
-    if (cl.script.empty())
-        runner.run();
-    else
+    // When the app has quit. The services go while the app still runs: they detach from the SDKs
+    // and objects they use. The game flushes at quit (AutoSaveGameData); the last flush catches
+    // anything written after.
+    auto finish = [session] {
+        Services::G::Reset();
+        Engine::Preferences::instance().flush();
+    };
+    if (cl.script.empty()) {
+        Engine::FrameLoop::Run(runner, finish);
+    } else {
         runner.runScript(script);
-    // The services go while the app still runs: they detach from the SDKs and objects they use.
-    Services::G::Reset();
-    // The game flushes at quit (AutoSaveGameData); this catches anything written after.
-    Engine::Preferences::instance().flush();
+        finish();
+    }
     return 0;
 }
 

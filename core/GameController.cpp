@@ -125,6 +125,7 @@ void GameController::startGame() {
     _currentPanel = nullptr;
     _countPanel = 0;
     _stageComplete = false;
+    _completionFinished = false;
     setStateBehindPause(State::Ready);
 
     _stageCreator.Clear();
@@ -231,10 +232,16 @@ void GameController::gameComplete() {
 }
 
 void GameController::CallbackFinishCompleteAnimation() {
+    if (_completionFinished) return;
+    _completionFinished = true;
     showLevelComplete();
     Progress::StageModeExtension::UpdateCompleteStates(_stageCreator.StageMode(), _stageCreator.Level(),
                                                        _stageCreator.StageNumber());
     if (auto* service = profile()) service->SetCompleteStages(PreferenceHelper::StageCompleteCountOfAll());
+}
+
+void GameController::onApplicationPause(bool paused) {
+    if (paused && _stageComplete) CallbackFinishCompleteAnimation();
 }
 
 void GameController::showLevelComplete() {

@@ -100,6 +100,10 @@ protected:
     void start() override;
     void update() override;
     void onDestroy() override;
+    // Going to the background during the completion's shrink finishes the completion at once:
+    // the app may be killed there (a phone's app, a closed browser tab), and the stage must stay
+    // complete.
+    void onApplicationPause(bool paused) override;
 
 private:
     void startStageOrReport();
@@ -142,6 +146,8 @@ private:
     State _lastState = State::Ready;
     // Set by the completion, so a reveal ending afterwards does not reopen play.
     bool _stageComplete = false;
+    // Set once the completion has shown its dialog and been recorded.
+    bool _completionFinished = false;
     std::shared_ptr<Engine::Sequence> _handTutorialTweener;
     Engine::Color _panelColor;
     int _countPanel = 0;

@@ -1,6 +1,7 @@
 #include "engine/AtomicFile.h"
 
 #include "engine/Log.h"
+#include "engine/StorageSync.h"
 
 #include <atomic>
 #include <cerrno>
@@ -60,6 +61,8 @@ std::optional<std::filesystem::path> putAside(const std::filesystem::path& file,
         const auto name = asideName(file, n);
         if (claim(name)) {
             syncFolder(file.parent_path());
+            StorageSync::Written(name);
+            StorageSync::Written(file);
             return name;
         }
         if (errno != EEXIST) break;
@@ -88,6 +91,7 @@ void AtomicFile::write(const std::filesystem::path& file, const std::string& con
     if (::close(fd) != 0) fail("cannot sync", temp);
     if (::rename(temp.c_str(), file.c_str()) != 0) fail("cannot replace", file);
     syncFolder(file.parent_path());
+    StorageSync::Written(file);
 }
 
 std::optional<std::string> AtomicFile::read(const std::filesystem::path& file) {

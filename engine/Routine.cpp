@@ -8,22 +8,22 @@ namespace Engine {
 
 using Kind = Instruction::Kind;
 
-std::suspend_always Routine::promise_type::await_transform(WaitFrame) {
+Compat::suspend_always Routine::promise_type::await_transform(WaitFrame) {
     instruction = {Kind::Frame, 0, nullptr, {}};
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitEndOfFrame) {
+Compat::suspend_always Routine::promise_type::await_transform(WaitEndOfFrame) {
     instruction = {Kind::EndOfFrame, 0, nullptr, {}};
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitSeconds wait) {
+Compat::suspend_always Routine::promise_type::await_transform(WaitSeconds wait) {
     instruction = {Kind::Seconds, wait.seconds, nullptr, {}};
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(Routine child) {
+Compat::suspend_always Routine::promise_type::await_transform(Routine child) {
     RoutineScheduler* scheduler = RoutineScheduler::current();
     if (!scheduler) throw std::logic_error("a routine can only await another routine while it is scheduled");
     RoutineHandle running = scheduler->start(std::move(child), RoutineScheduler::currentOwner(),
@@ -32,12 +32,12 @@ std::suspend_always Routine::promise_type::await_transform(Routine child) {
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(const RoutineHandle& running) {
+Compat::suspend_always Routine::promise_type::await_transform(const RoutineHandle& running) {
     instruction = {Kind::Routine, 0, running.state(), {}};
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(Instruction forwarded) {
+Compat::suspend_always Routine::promise_type::await_transform(Instruction forwarded) {
     instruction = std::move(forwarded);
     return {};
 }

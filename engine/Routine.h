@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/Compat.h"
+
 #include <any>
-#include <coroutine>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -38,23 +39,23 @@ public:
         std::exception_ptr error;
 
         Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(Compat::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Compat::suspend_always initial_suspend() noexcept { return {}; }
+        Compat::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
 
-        template <typename V> std::suspend_always yield_value(V&& value) {
+        template <typename V> Compat::suspend_always yield_value(V&& value) {
             instruction = {Instruction::Kind::Value, 0, nullptr, std::any(std::forward<V>(value))};
             return {};
         }
-        std::suspend_always await_transform(WaitFrame);
-        std::suspend_always await_transform(WaitEndOfFrame);
-        std::suspend_always await_transform(WaitSeconds wait);
-        std::suspend_always await_transform(Routine child);
-        std::suspend_always await_transform(const RoutineHandle& running);
-        std::suspend_always await_transform(Instruction forwarded);
+        Compat::suspend_always await_transform(WaitFrame);
+        Compat::suspend_always await_transform(WaitEndOfFrame);
+        Compat::suspend_always await_transform(WaitSeconds wait);
+        Compat::suspend_always await_transform(Routine child);
+        Compat::suspend_always await_transform(const RoutineHandle& running);
+        Compat::suspend_always await_transform(Instruction forwarded);
     };
 
     Routine() = default;
@@ -72,8 +73,8 @@ public:
     std::exception_ptr error() const { return _handle ? _handle.promise().error : nullptr; }
 
 private:
-    explicit Routine(std::coroutine_handle<promise_type> h) : _handle(h) {}
-    std::coroutine_handle<promise_type> _handle;
+    explicit Routine(Compat::coroutine_handle<promise_type> h) : _handle(h) {}
+    Compat::coroutine_handle<promise_type> _handle;
 };
 
 // A running routine as seen from outside: wait on it, ask whether it still runs, stop it.

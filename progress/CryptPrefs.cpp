@@ -1,11 +1,11 @@
 #include "progress/CryptPrefs.h"
 
+#include "engine/Compat.h"
 #include "engine/Preferences.h"
 #include "framework/Settings.h"
 #include "progress/AesCryptography.h"
 #include "progress/Base64.h"
 
-#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -52,10 +52,10 @@ int wordInt(std::uint32_t word) {
     return static_cast<int>(word);
 }
 std::uint32_t floatWord(float value) {
-    return std::bit_cast<std::uint32_t>(value);
+    return Engine::Compat::BitCast<std::uint32_t>(value);
 }
 float wordFloat(std::uint32_t word) {
-    return std::bit_cast<float>(word);
+    return Engine::Compat::BitCast<float>(word);
 }
 } // namespace
 

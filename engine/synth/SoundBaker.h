@@ -2,24 +2,22 @@
 
 #include "engine/synth/SoundBank.h"
 
-#include <condition_variable>
-#include <deque>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace Engine {
 
-// Makes the program's sounds on a thread of its own, each when it is first wanted: none is made
-// on the frame thread, and none before anything asks for it (a run that plays no sound makes
-// none). The clips are expected in AudioClips from construction on, so the game knows every
-// name at once; the first look for one asks for it, and it lands in AudioClips the moment it is
-// made. A sound asked for before then is the player's to skip or hold. Destruction stops the
-// thread within a few milliseconds, dropping the clip it was making.
+// Makes the program's sounds, each when it is first wanted: none before anything asks for it (a
+// run that plays no sound makes none). The clips are expected in AudioClips from construction
+// on, so the game knows every name at once; the first look for one asks for it, and it lands in
+// AudioClips the moment it is made. A sound asked for before then is the player's to skip or
+// hold. Where the platform has threads (the desktop) the clips are made on a thread of their
+// own, never on the frame thread, and destruction stops it within a few milliseconds, dropping
+// the clip it was making; the browser build makes each on the frame thread when asked for.
 class SoundBaker {
 public:
     explicit SoundBaker(std::vector<SoundBank::Recipe> recipes);
+    ~SoundBaker();
     SoundBaker(const SoundBaker&) = delete;
     SoundBaker& operator=(const SoundBaker&) = delete;
 
@@ -27,19 +25,8 @@ public:
     void finish();
 
 private:
-    // What the thread is to make; AudioClips' requests hold it weakly, so it may go first.
-    struct Queue {
-        std::mutex mutex;
-        std::condition_variable_any wake;
-        std::condition_variable idle;
-        std::deque<size_t> waiting; // recipe indexes
-        bool busy = false;
-    };
-    void bake(std::stop_token stop);
-
-    std::vector<SoundBank::Recipe> _recipes;
-    std::shared_ptr<Queue> _queue = std::make_shared<Queue>();
-    std::jthread _thread; // last: it stops and joins before the rest goes
+    struct Maker; // the platform's: the recipes, and a thread with its queue where there are threads
+    std::unique_ptr<Maker> _maker;
 };
 
 } // namespace Engine

@@ -1,8 +1,10 @@
 #include "engine/synth/SoundBank.h"
 
+#include "engine/Log.h"
 #include "engine/synth/Synth.h"
 
 #include <cstdio>
+#include <exception>
 #include <string>
 
 namespace Engine {
@@ -94,7 +96,7 @@ struct MelodyNote {
 
 // An effect takes a millisecond or two: it is never worth stopping half-way.
 template <typename Make> SoundBank::Recipe effect(std::string name, Make make) {
-    return {std::move(name), [make](std::stop_token) { return make(); }};
+    return {std::move(name), [make](Compat::StopToken) { return make(); }};
 }
 
 std::vector<SoundBank::Recipe> SoundBank::recipes() {
@@ -108,6 +110,15 @@ std::vector<SoundBank::Recipe> SoundBank::recipes() {
     return all;
 }
 
+std::optional<AudioClip> SoundBank::tryMake(const Recipe& recipe, Compat::StopToken stop) {
+    try {
+        return recipe.make(stop);
+    } catch (const std::exception& e) {
+        Log::error("cannot make the sound \"" + recipe.name + "\": " + e.what());
+        return std::nullopt;
+    }
+}
+
 std::vector<AudioClip> SoundBank::makeEffects() {
     std::vector<AudioClip> clips;
     for (const Recipe& recipe : recipes())
@@ -117,7 +128,7 @@ std::vector<AudioClip> SoundBank::makeEffects() {
 
 // Sixteen bars at 96 beats a minute: soft pad chords, a bass, bell arpeggios and a melody that
 // leads back into its own start.
-AudioClip SoundBank::makeMusic(std::stop_token stop) {
+AudioClip SoundBank::makeMusic(Compat::StopToken stop) {
     constexpr float beat = 60.f / 96.f, bar = beat * 4;
     struct Chord {
         int root;

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "engine/AudioClip.h"
+#include "engine/Compat.h"
 
 #include <functional>
-#include <stop_token>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,14 +19,17 @@ public:
     // asked to stop (what it returns then is not a whole clip).
     struct Recipe {
         std::string name;
-        std::function<AudioClip(std::stop_token)> make;
+        std::function<AudioClip(Compat::StopToken)> make;
     };
     // Every clip of the game: the effects, then the music.
     static std::vector<Recipe> recipes();
+    // The recipe's clip; nothing, logged, when it cannot be made: one sound missing is silence
+    // where it would play, not a reason to stop the game.
+    static std::optional<AudioClip> tryMake(const Recipe& recipe, Compat::StopToken stop = {});
 
     static std::vector<AudioClip> makeGameClips();
     static std::vector<AudioClip> makeEffects();
-    static AudioClip makeMusic(std::stop_token stop = {});
+    static AudioClip makeMusic(Compat::StopToken stop = {});
 };
 
 } // namespace Engine

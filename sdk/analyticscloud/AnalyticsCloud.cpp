@@ -2,6 +2,7 @@
 
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
+#include "engine/StorageSync.h"
 
 #include "engine/Json.h"
 
@@ -76,6 +77,7 @@ void AnalyticsCloud::append(const std::string& line) {
         written += static_cast<size_t>(n);
     }
     ::close(fd);
+    Engine::StorageSync::Written(file);
 }
 
 } // namespace Sdk

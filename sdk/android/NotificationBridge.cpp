@@ -1,5 +1,6 @@
 #include "sdk/android/NotificationBridge.h"
 
+#include "engine/App.h"
 #include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
 #include "engine/Json.h"
@@ -81,6 +82,7 @@ JavaValue NotificationBridge::Statics(AndroidJavaClass::Member member, const std
         }
         if (name == "ClearAllBadges") {
             requireArguments(args, 1, name);
+            if (Engine::App::exists()) Engine::App::get().backend().clearBadges();
             return {};
         }
     }
@@ -114,8 +116,12 @@ int NotificationBridge::setNotification(const std::vector<JavaValue>& args) {
                               inRange(args[6], 0, 59, "minute")};
     if (notification.dayOfWeek == 0) throw illegalArgument("day of week 0");
     auto notifications = Scheduled();
-    notifications[id] = std::move(notification);
+    notifications[id] = notification;
     save(notifications);
+    if (Engine::App::exists())
+        Engine::App::get().backend().setNotification(id, notification.title, notification.message,
+                                                     notification.dayOfWeek, notification.hour,
+                                                     notification.minute);
     return id + 1;
 }
 
@@ -124,6 +130,7 @@ void NotificationBridge::cancelPendingNotification(const std::vector<JavaValue>&
     const int id = Unbox<int>(args[1]);
     auto notifications = Scheduled();
     if (notifications.erase(id)) save(notifications);
+    if (Engine::App::exists()) Engine::App::get().backend().cancelNotification(id);
 }
 
 void NotificationBridge::save(const Notifications& notifications) {

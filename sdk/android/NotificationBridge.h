@@ -9,8 +9,9 @@
 namespace Sdk::Android {
 
 // Stand-in for the app's native notification bridge. It keeps what is scheduled in
-// "notifications.json" in the data folder instead of handing it to the phone, so a person (or a
-// test) can see what a player would be reminded of. Its static methods:
+// "notifications.json" in the data folder, so a person (or a test) can see what a player would
+// be reminded of, and hands each call on to the platform (Engine::Backend), which has
+// notifications of its own only where the game runs inside a phone app. Its static methods:
 //   "SetNotification"(activity, id, title, message, day of week, hour, minute) -> id + 1; a
 //       notification of the same id is replaced. The day of week is 1 (Sunday) to 7, or -1 for
 //       every day.

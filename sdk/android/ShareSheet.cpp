@@ -53,9 +53,11 @@ void showNotice() {
 } // namespace
 
 void ShareSheet::Share(const Request& request) {
+    Engine::Backend& backend = Engine::App::get().backend();
+    if (backend.share(request.Subject, request.Text, request.Url)) return;
     std::string shared = request.Text;
     if (!shared.empty() && !request.Url.empty()) shared += "\n";
-    Engine::App::get().backend().setClipboard(shared + request.Url);
+    backend.setClipboard(shared + request.Url);
     showNotice();
 }
 

@@ -4,9 +4,10 @@
 
 namespace Sdk::Android {
 
-// Stand-in for the phone's share sheet. There is no app to share to on the desktop, so what
-// would be shared goes to the clipboard (the text, then the link on a line of its own) and a
-// short notice says so over the screen.
+// Stand-in for the phone's share sheet. Where the platform has one (a phone's browser) the text
+// and link go there. There is no app to share to on the desktop, so there what would be shared
+// goes to the clipboard (the text, then the link on a line of its own) and a short notice says
+// so over the screen.
 class ShareSheet {
 public:
     struct Request {

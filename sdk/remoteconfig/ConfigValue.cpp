@@ -1,9 +1,10 @@
 #include "sdk/remoteconfig/ConfigValue.h"
 
+#include "engine/Compat.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -20,10 +21,8 @@ std::optional<bool> parseBoolean(std::string text) {
 }
 
 std::optional<double> parseNumber(const std::string& text) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || stop != end || !std::isfinite(value)) return std::nullopt;
+    const auto value = Engine::Compat::ParseDouble(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 } // namespace

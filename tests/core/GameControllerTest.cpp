@@ -173,6 +173,25 @@ TEST_F(GameTest, AFingerDraggedThroughAShippedStageCompletesItAndRecordsTheCompl
     EXPECT_NE(text.find("Beginner_1_1"), std::string::npos);
 }
 
+// A phone kills apps in the background, and a browser tab may close a moment after the last
+// cell: the completion is recorded before the shrink has ended, and is not made twice.
+TEST_F(GameTest, GoingToTheBackgroundDuringTheCompletionsShrinkRecordsItAtOnce) {
+    std::filesystem::copy_file(shippedResources() / "Levels" / "Beginner_1_1",
+                               folder / "resources" / "Levels" / "Beginner_1_1");
+    passTutorial();
+    open(StageMode::Beginner, 1, 1);
+    untilPlay();
+    drag({1, 2, 3, 4});
+    ASSERT_EQ(controller->CurrentState(), State::Complete);
+    app.pause(true);
+    ASSERT_EQ(ProbeLevelComplete::opened.size(), 1u);
+    // Recorded, which writes the store at once.
+    EXPECT_TRUE(Progress::StageModeExtension::GetCompleteState(StageMode::Beginner, 1).at(0));
+    app.pause(false);
+    advance(0.4f);
+    EXPECT_EQ(ProbeLevelComplete::opened.size(), 1u) << "the shrink's end adds nothing";
+}
+
 TEST_F(GameTest, AnyLineCoveringEveryCellCompletesNotOnlyTheStoredSolution) {
     passTutorial();
     // 1 2 3

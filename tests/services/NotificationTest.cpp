@@ -72,6 +72,11 @@ TEST_F(NotificationTest, GoingToTheBackgroundSchedulesEverySlotAndComingBackCanc
     service->CancelAllNotifications();
     EXPECT_TRUE(NotificationBridge::Scheduled().empty());
     EXPECT_TRUE(logged.empty());
+    // Each call reaches the platform too, which has notifications of its own inside a phone app.
+    EXPECT_EQ(backend.notificationCalls,
+              (std::vector<std::string>{
+                  "clear badges", "set 0 Pelmora|Sunday one 1 11:0", "set 1 Pelmora|Daily one -1 20:30",
+                  "set 2 Pelmora|Saturday one 7 9:5", "cancel 0", "cancel 1", "cancel 2"}));
 }
 
 // A new process cancels what an earlier one left: the count comes from the store, not from what

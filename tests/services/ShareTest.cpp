@@ -33,6 +33,17 @@ TEST_F(ShareTest, SharingCopiesTheTextAndTheStoreLinkAndSaysSoForAMoment) {
     EXPECT_EQ(noticesShown(app), 0);
 }
 
+TEST_F(ShareTest, AShareSheetTakesTheTextAndTheLinkInsteadOfTheClipboard) {
+    backend.hasShareSheet = true;
+    Services::NativeHelper::ShareGameWithText("Zorvanta");
+    wait(0.1f);
+    EXPECT_EQ(backend.shared,
+              std::vector<std::string>{
+                  "Zorvanta|Zorvanta|https://play.google.com/store/apps/details?id=com.zorvanta.onestroke"});
+    EXPECT_EQ(backend.clipboard, "");
+    EXPECT_EQ(noticesShown(app), 0);
+}
+
 TEST_F(ShareTest, TheNoticeLeavesWhatItCoversTappable) {
     int taps = 0;
     auto& canvas = Engine::Ui::UiBuilder::canvas(nullptr, "Game", 0);

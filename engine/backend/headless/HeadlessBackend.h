@@ -54,6 +54,18 @@ public:
     AudioDevice& audio() override { return sound; }
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }
     void setClipboard(const std::string& text) override { clipboard = text; }
+    bool share(const std::string& subject, const std::string& text, const std::string& url) override {
+        if (hasShareSheet) shared.push_back(subject + "|" + text + "|" + url);
+        return hasShareSheet;
+    }
+    void setNotification(int id, const std::string& title, const std::string& message, int dayOfWeek,
+                         int hour, int minute) override {
+        notificationCalls.push_back("set " + std::to_string(id) + " " + title + "|" + message + " " +
+                                    std::to_string(dayOfWeek) + " " + std::to_string(hour) + ":" +
+                                    std::to_string(minute));
+    }
+    void cancelNotification(int id) override { notificationCalls.push_back("cancel " + std::to_string(id)); }
+    void clearBadges() override { notificationCalls.push_back("clear badges"); }
 
     void setScreenSize(Vec2 size) { _screen = size; }
 
@@ -62,6 +74,12 @@ public:
     RecordingAudioDevice sound;
     std::vector<std::string> openedUrls;
     std::string clipboard;
+    // A platform with a share sheet (a phone's browser) takes shares there; none by default, as
+    // on the desktop.
+    bool hasShareSheet = false;
+    std::vector<std::string> shared; // subject|text|url
+    // What was handed to the platform's notifications, one call a line.
+    std::vector<std::string> notificationCalls;
 
 private:
     Vec2 _screen;

@@ -331,15 +331,4 @@ PixelImage SdlBackend::readPixels() const {
     return image;
 }
 
-void SdlBackend::openUrl(const std::string& url) {
-    // With no display there is no browser to show it in; the log tells what would have opened.
-    if (_dummy || SDL_OpenURL(url.c_str()) != 0) Log::info("open link: " + url);
-}
-
-void SdlBackend::setClipboard(const std::string& text) {
-    _clipboard = text;
-    if (!_dummy && SDL_SetClipboardText(text.c_str()) != 0)
-        Log::warning(std::string("cannot set the clipboard: ") + SDL_GetError());
-}
-
 } // namespace Engine

@@ -16,8 +16,8 @@
 
 namespace Engine {
 
-// The desktop platform: an SDL2 window drawn at its full pixel size (high-density displays
-// included), SDL2_ttf text, SDL sound, the system's link opener and clipboard.
+// The SDL2 platform: a window drawn at its full pixel size (high-density displays included),
+// SDL2_ttf text, SDL sound, the system's link opener and clipboard (the page's, in the browser).
 // render() draws a frame into the picture the window shows, only where it differs from the
 // frame before; present() shows the picture, when it changed.
 class SdlBackend : public Backend {
@@ -32,8 +32,15 @@ public:
     float dpi() const override { return _dpi; }
     void render(const DrawList& frame) override;
     AudioDevice& audio() override;
+    // The world outside the game, from the platform's own file (desktop/ or web/SdlOutside.cpp):
+    // the desktop's link opener and clipboard; the page's platform module in the browser.
     void openUrl(const std::string& url) override;
     void setClipboard(const std::string& text) override;
+    bool share(const std::string& subject, const std::string& text, const std::string& url) override;
+    void setNotification(int id, const std::string& title, const std::string& message, int dayOfWeek,
+                         int hour, int minute) override;
+    void cancelNotification(int id) override;
+    void clearBadges() override;
     std::optional<TextExtent> measureText(const DrawCommand& text) override { return _text->measure(text); }
 
     void present();

@@ -140,6 +140,25 @@ void SdlRunner::step() {
     // Waiting comes before a frame, not after it: the first frame is due at once, and nothing
     // sleeps after the last one.
     if (!_fixedStep) waitForNextFrame();
+    frameNow();
+}
+
+void SdlRunner::stepWhenDue() {
+    const Clock::time_point now = Clock::now();
+    if (!_fixedStep) {
+        // Display refreshes never land on a frame's exact time: one that comes a little early
+        // takes the frame rather than leaving it to the refresh after.
+        if (now + framePeriod() / 8 < _nextFrame) return;
+        scheduleNextFrame(now);
+    }
+    frameNow();
+}
+
+void SdlRunner::back() {
+    if (_back) _back();
+}
+
+void SdlRunner::frameNow() {
     pollEvents();
     if (_app.quitRequested()) return;
     const Clock::time_point now = Clock::now();
@@ -158,11 +177,13 @@ void SdlRunner::step() {
 
 void SdlRunner::waitForNextFrame() {
     const Clock::time_point now = Clock::now();
+    if (_nextFrame >= now - framePeriod()) std::this_thread::sleep_until(_nextFrame);
+    scheduleNextFrame(now);
+}
+
+void SdlRunner::scheduleNextFrame(Clock::time_point now) {
     // Fell far behind: start counting again from now rather than racing to catch up.
-    if (_nextFrame < now - framePeriod())
-        _nextFrame = now;
-    else
-        std::this_thread::sleep_until(_nextFrame);
+    if (_nextFrame < now - framePeriod()) _nextFrame = now;
     _nextFrame += framePeriod();
 }
 
@@ -227,7 +248,7 @@ void SdlRunner::handleKey(const SDL_KeyboardEvent& e) {
     if (e.keysym.sym == SDLK_q && (e.keysym.mod & KMOD_CTRL)) {
         if (!e.repeat) _app.quit();
     } else if (e.keysym.sym == SDLK_ESCAPE || e.keysym.sym == SDLK_AC_BACK) {
-        if (!e.repeat && _back) _back();
+        if (!e.repeat) back();
     } else if (const auto key = gameKey(e.keysym.sym)) {
         _app.input().reportKey(*key);
     }

@@ -35,8 +35,14 @@ public:
     // Runs the script; afterwards an off-screen program quits, a windowed one runs on.
     // Throws ScriptError for a command that fails.
     void runScript(const std::vector<ScriptCommand>& script);
-    // One frame.
+    // One frame, after waiting for its time at the app's rate (none with a fixed step).
     void step();
+    // For a platform that calls in at its own pace (the browser, once per display refresh): one
+    // frame when one is due at the app's rate, nothing otherwise. Never waits.
+    void stepWhenDue();
+    // The phone's back button.
+    void back();
+    SdlBackend& backend() { return _backend; }
 
     // Escape (and the Android back key) call this; the game decides what "back" means.
     void setBackHandler(std::function<void()> handler) { _back = std::move(handler); }
@@ -60,6 +66,9 @@ private:
     void handleKey(const SDL_KeyboardEvent& event);
     void setPaused(bool paused);
     void waitForNextFrame();
+    // Moves the time of the next frame on by a period; far behind, it counts again from now.
+    void scheduleNextFrame(Clock::time_point now);
+    void frameNow();
     Clock::duration framePeriod() const;
     bool minimised() const;
 
