@@ -69,6 +69,10 @@
   window.zorvanta = {
     // Resolves once the first frame is drawn.
     started: started,
+    // The phone's Back where the page is held by an app (Android's WebView) rather than a tab.
+    back: function () {
+      if (running) Module._zorvanta_back();
+    },
     firstFrameAt: null,
     // The same report as the desktop's script command `state`, rectangles in CSS pixels.
     state: function () {
