@@ -14,6 +14,8 @@ WEB_BUILD ?= build-web
 HOST ?= 127.0.0.1
 PORT ?= 8080
 EMSCRIPTEN_TOOLCHAIN ?= /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+# The desktop build whose zorvanta-icons draws the site's icons (CI reuses the test build's).
+ICONS_BUILD ?= $(BUILD)
 ANDROID_BUILD ?= build-android
 
 .PHONY: deps configure run build test bench soak fuzz release install install-check clean format \
@@ -86,15 +88,16 @@ bench: configure
 # The browser build: Debian's emscripten, the libraries it links built from Debian's sources into
 # a cache outside the clone (scripts/web/build-libs), the icons drawn by the desktop build's
 # zorvanta-icons, and the site left in $(WEB_BUILD)/site. emcc's tools need Debian's node modules.
-web: configure
+web: deps
 	@scripts/web/install-deps
 	@tests/web/install-deps
-	@cmake --build $(BUILD) -j $(JOBS) --target zorvanta-icons
+	@test -f $(ICONS_BUILD)/CMakeCache.txt || cmake -S . -B $(ICONS_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(ICONS_BUILD) -j $(JOBS) --target zorvanta-icons
 	@prefix=$$(scripts/web/build-libs | tail -n 1) && \
 	  PKG_CONFIG_LIBDIR=$$prefix/lib/pkgconfig NODE_PATH=/usr/share/nodejs cmake -S . -B $(WEB_BUILD) \
 	    -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=$(EMSCRIPTEN_TOOLCHAIN) \
 	    -DCMAKE_CROSSCOMPILING_EMULATOR=$$(command -v node) -DCMAKE_PREFIX_PATH=$$prefix \
-	    -DCMAKE_FIND_ROOT_PATH=$$prefix -DZORVANTA_ICONS_TOOL=$(CURDIR)/$(BUILD)/tools/icons/zorvanta-icons >/dev/null
+	    -DCMAKE_FIND_ROOT_PATH=$$prefix -DZORVANTA_ICONS_TOOL=$(CURDIR)/$(ICONS_BUILD)/tools/icons/zorvanta-icons >/dev/null
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
 	@echo "The site is in $(WEB_BUILD)/site; make serve-web serves it."
 
@@ -107,14 +110,19 @@ serve-web:
 web-test: web
 	@ZORVANTA_SITE=$(CURDIR)/$(WEB_BUILD)/site node --test tests/web/browser-test.mjs
 
+# The browser build's figures: first visit's transfer size, navigation to the first frame against
+# the smallest SDL2 page built the same way, the main thread's busy share on the still Home screen.
+bench-web: web
+	@node bench/web/bench-web.mjs $(WEB_BUILD)/site $(WEB_BUILD)/bench-site
+
 # The Android package: the browser build in a WebView app with the phone's own reminders, share
 # sheet and store link, signed and aligned, in $(ANDROID_BUILD)/zorvanta.apk (its launcher icons
-# drawn by the desktop build's zorvanta-icons, which make web builds).
+# drawn by the zorvanta-icons that make web builds).
 apk: web
-	@android/build $(WEB_BUILD)/site $(BUILD)/tools/icons/zorvanta-icons $(ANDROID_BUILD)
+	@android/build $(WEB_BUILD)/site $(ICONS_BUILD)/tools/icons/zorvanta-icons $(ANDROID_BUILD)
 
 # What can be checked without a phone: signature, alignment, what the package declares, every
-# use of the Android API, the Java logic on this machine's JVM.
+# use of the Android API, the Java logic on this machine's JVM, the packaged page in Chromium.
 apk-check: apk
 	@android/check $(ANDROID_BUILD) $(WEB_BUILD)/site
 

@@ -1,6 +1,6 @@
 // The smallest SDL2 page the game's start can be measured against: SDL's video, a window at the
-// page's size and density and its software renderer, one frame cleared and shown, then the
-// browser's frames with nothing to draw. Built with the game's libraries and flags.
+// page's size and density and its accelerated renderer (WebGL, as the game draws), one frame cleared and
+// shown, then the browser's frames with nothing to draw. Built with the game's libraries and flags.
 #include <SDL.h>
 #include <emscripten.h>
 
@@ -17,9 +17,9 @@ void idle() {
 int main() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     const int width = EM_ASM_INT(return window.innerWidth), height = EM_ASM_INT(return window.innerHeight);
-    SDL_Window* window = SDL_CreateWindow("Minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Window* window = SDL_CreateWindow("Minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!window || !renderer) return 1;
     SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
     SDL_RenderClear(renderer);

@@ -2,15 +2,14 @@
 
 #include "engine/Log.h"
 #include "engine/backend/sdl/SdlChangedArea.h"
-
-#include <cstring>
+#include "engine/backend/sdl/SdlWindowPicture.h"
 
 namespace Engine {
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : _renderer(renderer) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) != 0) return;
-    if (std::strcmp(info.name, "software") == 0)
+    if (SdlWindowPicture::Kept(info.name))
         _keeper = Keeper::Window;
     else if (info.flags & SDL_RENDERER_TARGETTEXTURE)
         _keeper = Keeper::Texture;
@@ -34,16 +33,23 @@ bool SdlCanvas::makeTexture() {
 }
 
 std::vector<SDL_Rect> SdlCanvas::begin(const DrawList& frame, const std::vector<SDL_Rect>& boxes) {
+    // The window's size in pixels; asked of the window while the picture is the target, since
+    // switching the target away and back costs a round trip to the GPU (in a browser, several
+    // milliseconds every frame).
     int width = 0, height = 0;
-    SDL_SetRenderTarget(_renderer, nullptr);
-    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    if (SDL_GetRenderTarget(_renderer))
+        SDL_GetWindowSizeInPixels(SDL_RenderGetWindow(_renderer), &width, &height);
+    else
+        SDL_GetRendererOutputSize(_renderer, &width, &height);
     if (width != _width || height != _height) {
         // A new size: the window's surface is new, and so must the texture be.
         _width = width, _height = height;
         _holding = false;
+        SDL_SetRenderTarget(_renderer, nullptr);
         if (_keeper == Keeper::Texture && !makeTexture()) _keeper = Keeper::Nothing;
     }
-    if (_keeper == Keeper::Texture) SDL_SetRenderTarget(_renderer, _texture);
+    if (_keeper == Keeper::Texture && SDL_GetRenderTarget(_renderer) != _texture)
+        SDL_SetRenderTarget(_renderer, _texture);
     if (!_holding || frame.clearColor != _held.clearColor) return {SDL_Rect{0, 0, width, height}};
     return SdlChangedArea::between(_held, _heldBoxes, frame, boxes);
 }

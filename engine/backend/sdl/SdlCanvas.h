@@ -10,10 +10,10 @@ namespace Engine {
 
 // What the window shows, kept between frames together with the frame it holds: a new frame is
 // drawn only where it differs from the one held, and the window is shown anew only when its
-// picture changed, so a still screen costs next to nothing. The software renderer draws into
-// the window's own surface, which keeps its pixels; other renderers keep the picture in a
-// texture and copy it to the window to show it. One without render targets keeps nothing:
-// every frame is then drawn whole.
+// picture changed, so a still screen costs next to nothing. Where the window keeps its pixels
+// (SdlWindowPicture: the software renderer's surface, the browser's canvas) the frame is drawn
+// into it; other renderers keep the picture in a texture and copy it to the window to show it. One without
+// render targets keeps nothing: every frame is then drawn whole.
 class SdlCanvas {
 public:
     explicit SdlCanvas(SDL_Renderer* renderer);

@@ -43,6 +43,7 @@ public:
     // The phone's back button.
     void back();
     SdlBackend& backend() { return _backend; }
+    int targetFrameRate() const { return _app.targetFrameRate(); }
 
     // Escape (and the Android back key) call this; the game decides what "back" means.
     void setBackHandler(std::function<void()> handler) { _back = std::move(handler); }

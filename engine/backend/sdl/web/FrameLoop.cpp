@@ -5,6 +5,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -17,14 +18,29 @@ namespace {
 struct PageLoop {
     SdlRunner& runner;
     std::function<void()> finish;
+    int refreshesPerCall = 1;
 };
 std::unique_ptr<PageLoop> page;
 
+// The browser calls at every display refresh unless told to skip some: at the game's 30 frames a
+// second on a 60 Hz display, every second refresh is enough, and the others cost a wake-up each.
+constexpr int kAssumedRefreshRate = 60;
+
+void callAtTheAppsRate() {
+    const int perCall = std::max(1, kAssumedRefreshRate / std::max(1, page->runner.targetFrameRate()));
+    if (perCall == page->refreshesPerCall) return;
+    page->refreshesPerCall = perCall;
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, perCall);
+}
+
 void browserFrame() {
     page->runner.stepWhenDue();
-    if (!page->runner.finished()) return;
-    emscripten_cancel_main_loop();
-    page->finish();
+    if (page->runner.finished()) {
+        emscripten_cancel_main_loop();
+        page->finish();
+        return;
+    }
+    callAtTheAppsRate();
 }
 
 // The state report's rectangles in the page's CSS pixels, the coordinates a page script (or a

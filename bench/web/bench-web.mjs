@@ -1,0 +1,111 @@
+// The browser build's figures, side by side in one run, in Debian's headless Chromium at a
+// phone's viewport (tests/web/browser.mjs):
+//   - what the first visit downloads, compressed as a server would send it (gzip -9, brotli);
+//   - navigation to the first frame drawn, against the smallest SDL2 page built the same way
+//     (bench/web/minimal.cpp), each the median of fresh visits taken in turn;
+//   - the main thread's busy share on the still Home screen (and on the still minimal page).
+//   node bench/web/bench-web.mjs SITE MINIMAL_SITE [VISITS]
+import { readdirSync, readFileSync, statSync } from 'node:fs';
+import path from 'node:path';
+import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
+import { launch, makeProfile, phonePage, serve } from '../../tests/web/browser.mjs';
+
+const [site, minimalSite, visitsArg] = process.argv.slice(2);
+if (!site || !minimalSite) {
+  console.error('usage: bench-web.mjs SITE MINIMAL_SITE [VISITS]');
+  process.exit(2);
+}
+const visits = Number(visitsArg || 5);
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const megabytes = (bytes) => (bytes / 1e6).toFixed(2) + ' MB';
+
+function files(folder, prefix = '') {
+  return readdirSync(folder).flatMap((name) => {
+    const full = path.join(folder, name);
+    return statSync(full).isDirectory() ? files(full, prefix + name + '/') : [[prefix + name, full]];
+  });
+}
+
+function transferSizes() {
+  const rows = files(site).map(([name, full]) => {
+    const content = readFileSync(full);
+    return {
+      name,
+      raw: content.length,
+      gzip: gzipSync(content, { level: 9 }).length,
+      brotli: brotliCompressSync(content, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length,
+    };
+  });
+  const total = rows.reduce((sum, r) => ({ raw: sum.raw + r.raw, gzip: sum.gzip + r.gzip, brotli: sum.brotli + r.brotli }),
+    { raw: 0, gzip: 0, brotli: 0 });
+  return { rows, total };
+}
+
+// A fresh visit (a new profile: nothing cached, no service worker yet): milliseconds from the
+// navigation's start to the first frame the program reports drawn.
+async function firstFrame(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await phonePage(context);
+  await page.goto(url);
+  await page.waitForFunction(() => window.zorvanta && window.zorvanta.firstFrameAt, { timeout: 60000 });
+  const at = await page.evaluate(() => window.zorvanta.firstFrameAt);
+  await context.close();
+  return at;
+}
+
+// The share of wall time the page's main thread spends in tasks while nothing changes on screen.
+async function busyShare(browser, url, settleMs, measureMs) {
+  const context = await browser.createBrowserContext();
+  const page = await phonePage(context);
+  await page.goto(url);
+  await page.waitForFunction(() => window.zorvanta && window.zorvanta.firstFrameAt, { timeout: 60000 });
+  await sleep(settleMs);
+  const client = await page.createCDPSession();
+  await client.send('Performance.enable');
+  const sample = async () => {
+    const { metrics } = await client.send('Performance.getMetrics');
+    const get = (name) => metrics.find((m) => m.name === name).value;
+    return { task: get('TaskDuration'), time: get('Timestamp') };
+  };
+  const start = await sample();
+  await sleep(measureMs);
+  const end = await sample();
+  await context.close();
+  return (end.task - start.task) / (end.time - start.time);
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+const sizes = transferSizes();
+console.log('First visit, compressed (every file of the site):');
+for (const r of sizes.rows.filter((r) => r.raw > 20000))
+  console.log(`  ${r.name.padEnd(22)} ${megabytes(r.raw).padStart(9)}  gzip ${megabytes(r.gzip).padStart(9)}  brotli ${megabytes(r.brotli).padStart(9)}`);
+console.log(`  ${'all files'.padEnd(22)} ${megabytes(sizes.total.raw).padStart(9)}  gzip ${megabytes(sizes.total.gzip).padStart(9)}  brotli ${megabytes(sizes.total.brotli).padStart(9)}   (aim: at most 3 MB)`);
+
+const game = await serve(site);
+const minimal = await serve(minimalSite);
+const profile = makeProfile();
+const browser = await launch(profile);
+try {
+  const gameTimes = [];
+  const minimalTimes = [];
+  for (let i = 0; i < visits; ++i) {
+    minimalTimes.push(await firstFrame(browser, minimal.url));
+    gameTimes.push(await firstFrame(browser, game.url));
+  }
+  const g = median(gameTimes);
+  const m = median(minimalTimes);
+  console.log(`Navigation to the first frame, median of ${visits} fresh visits:`);
+  console.log(`  game ${g.toFixed(0)} ms, minimal SDL2 page ${m.toFixed(0)} ms: ${(g / m).toFixed(2)}x   (aim: at most 1.3x)`);
+  console.log(`  game visits: ${gameTimes.map((t) => t.toFixed(0)).join(', ')} ms; minimal: ${minimalTimes.map((t) => t.toFixed(0)).join(', ')} ms`);
+
+  const home = await busyShare(browser, game.url, 6000, 5000);
+  const still = await busyShare(browser, minimal.url, 2000, 5000);
+  console.log('Main thread busy on a still screen, over 5 s:');
+  console.log(`  game's Home ${(home * 100).toFixed(1)} %, minimal SDL2 page ${(still * 100).toFixed(1)} %   (aim: Home at most 3 %)`);
+} finally {
+  await browser.close();
+  game.stop();
+  minimal.stop();
+  profile.remove();
+}
