@@ -31,7 +31,7 @@ public final class ReminderReceiver extends BroadcastReceiver {
         open.addFlags(Intent.FLAG_ACTIVITY_NEW_TASK);
         PendingIntent tap = PendingIntent.getActivity(context, reminder.id, open,
                                                       PendingIntent.FLAG_UPDATE_CURRENT | PendingIntent.FLAG_IMMUTABLE);
-        manager.notify(reminder.id, builder(context, manager)
+        manager.notify(reminder.id, builder(context)
                                         .setSmallIcon(R.drawable.ic_reminder)
                                         .setContentTitle(reminder.title)
                                         .setContentText(reminder.message)
@@ -40,12 +40,21 @@ public final class ReminderReceiver extends BroadcastReceiver {
                                         .build());
     }
 
-    // Android 8 and later show a notification only on a channel the app has made.
-    @SuppressWarnings("deprecation")
-    private static Notification.Builder builder(Context context, NotificationManager manager) {
-        if (Build.VERSION.SDK_INT < Build.VERSION_CODES.O) return new Notification.Builder(context);
-        manager.createNotificationChannel(new NotificationChannel(
+    /**
+     * Android 8 and later show a notification only on a channel the app has made; Android 13 and
+     * later ask the player whether the app may notify when it makes its first, so the game makes
+     * it as it starts rather than when the first reminder is due. Making it again changes nothing.
+     */
+    public static void createChannel(Context context) {
+        if (Build.VERSION.SDK_INT < Build.VERSION_CODES.O) return;
+        NotificationBridge.notifications(context).createNotificationChannel(new NotificationChannel(
             CHANNEL, context.getString(R.string.reminder_channel), NotificationManager.IMPORTANCE_DEFAULT));
+    }
+
+    @SuppressWarnings("deprecation")
+    private static Notification.Builder builder(Context context) {
+        if (Build.VERSION.SDK_INT < Build.VERSION_CODES.O) return new Notification.Builder(context);
+        createChannel(context);
         return new Notification.Builder(context, CHANNEL);
     }
 }

@@ -6,6 +6,8 @@ import android.webkit.ServiceWorkerController;
 import android.webkit.WebSettings;
 import android.webkit.WebView;
 
+import com.zorvanta.notification.ReminderReceiver;
+
 /** The game: its browser build, full screen in a WebView, with the phone's services beside it. */
 public final class GameActivity extends Activity {
     // The page's Back: a dialog closes, a stage pauses, as Escape does.
@@ -15,6 +17,7 @@ public final class GameActivity extends Activity {
     @Override
     protected void onCreate(Bundle savedInstanceState) {
         super.onCreate(savedInstanceState);
+        ReminderReceiver.createChannel(this);
         PageBridge bridge = new PageBridge(getApplicationContext());
         AssetServer server = new AssetServer(getAssets());
         page = new WebView(this);
