@@ -107,13 +107,15 @@ test('going to the background schedules each reminder slot; coming back cancels 
     assert.ok(slots[id].contents.includes(message), `slot ${id}'s message is one of its own: ${message}`);
   });
   await setHidden(false);
-  const cancelled = await callsUntil('every id cancelled', (c) => c.length === slots.length);
-  assert.deepEqual(cancelled, slots.map((_, id) => ['CancelPendingNotification', id]));
+  // (Headless Chromium may blur and focus the page on its own afterwards, running the pair again.)
+  const cancelled = await callsUntil('every id cancelled', (c) => c.length >= slots.length);
+  assert.deepEqual(cancelled.slice(0, slots.length), slots.map((_, id) => ['CancelPendingNotification', id]));
 });
 
 test('Share on the level complete dialog hands the game name and the store link to the share sheet', async () => {
   await player.tapButton('PlayBt');
   await player.completeStage('Beginner_1_1');
+  await player.settle('the level complete dialog', (s) => s.dialogs?.includes('LevelComplete'));
   await takeCalls();
   await player.tapButton('ShareBt');
   const calls = await callsUntil('the share', (c) => c.length > 0);
