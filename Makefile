@@ -88,12 +88,16 @@ bench: configure
 # The browser build: Debian's emscripten, the libraries it links built from Debian's sources into
 # a cache outside the clone (scripts/web/build-libs), the icons drawn by the desktop build's
 # zorvanta-icons, and the site left in $(WEB_BUILD)/site. emcc's tools need Debian's node modules.
+# Libraries of other versions land in another prefix, which the build's cached finds would not
+# see: a build folder made for another prefix is configured afresh.
 web: deps
 	@scripts/web/install-deps
 	@tests/web/install-deps
 	@test -f $(ICONS_BUILD)/CMakeCache.txt || cmake -S . -B $(ICONS_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(ICONS_BUILD) -j $(JOBS) --target zorvanta-icons
 	@prefix=$$(scripts/web/build-libs | tail -n 1) && \
+	  if ! grep -q "^CMAKE_PREFIX_PATH:.*=$$prefix$$" $(WEB_BUILD)/CMakeCache.txt 2>/dev/null; then \
+	    rm -rf $(WEB_BUILD)/CMakeCache.txt $(WEB_BUILD)/CMakeFiles; fi && \
 	  PKG_CONFIG_LIBDIR=$$prefix/lib/pkgconfig NODE_PATH=/usr/share/nodejs cmake -S . -B $(WEB_BUILD) \
 	    -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=$(EMSCRIPTEN_TOOLCHAIN) \
 	    -DCMAKE_CROSSCOMPILING_EMULATOR=$$(command -v node) -DCMAKE_PREFIX_PATH=$$prefix \

@@ -16,6 +16,7 @@ let profile;
 let browser;
 let page;
 let player;
+const pageErrors = [];
 
 before(async () => {
   server = await serve(site);
@@ -30,10 +31,13 @@ after(async () => {
 
 async function open() {
   page = await phonePage(browser);
+  page.on('pageerror', (error) => pageErrors.push(error.message));
   await page.goto(server.url);
   await page.evaluate(() => window.zorvanta.started);
   player = new Player(page);
 }
+
+
 
 test('the page fills the phone screen at its pixel density and opens on Home', async () => {
   browser = await launch(profile);
@@ -46,10 +50,103 @@ test('the page fills the phone screen at its pixel density and opens on Home', a
   assert.equal(home.hints, 10);
 });
 
+test('it installs to the home screen and starts with no network after the first visit', async () => {
+  const client = await page.createCDPSession();
+  const { installabilityErrors } = await client.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors, [], 'manifest, icons and service worker as an installable app needs');
+  const { data } = await client.send('Page.getAppManifest');
+  const manifest = JSON.parse(data);
+  assert.equal(manifest.name, 'Zorvanta');
+  assert.deepEqual(manifest.icons.map((i) => i.sizes), ['192x192', '512x512']);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.setOfflineMode(true);
+  await page.reload();
+  await page.evaluate(() => window.zorvanta.started);
+  await player.settle('Home with no network', (s) => s.scene === 'Home');
+  await page.setOfflineMode(false);
+});
+
+test('it takes the shape of the screen when the phone turns', async () => {
+  await page.setViewport({ ...phone, width: phone.height, height: phone.width });
+  const wide = await player.waitFor('the wide screen', (s) => s.screen[0] === phone.height && s.screen[1] === phone.width);
+  assert.ok(wide.buttons.some((b) => b.name === 'PlayBt' && b.rect[0] + b.rect[2] <= phone.height));
+  assert.deepEqual(await page.$eval('canvas', (c) => [c.width, c.height]),
+    [phone.height * phone.deviceScaleFactor, phone.width * phone.deviceScaleFactor]);
+  await page.setViewport(phone);
+  await player.waitFor('the tall screen again', (s) => s.screen[0] === phone.width && s.screen[1] === phone.height);
+});
+
+test('Rate opens the store page in a new tab', async () => {
+  const opened = new Promise((resolve) => browser.once('targetcreated', (target) => resolve(target.url())));
+  await player.tapButton('RateBt');
+  assert.equal(await opened, 'https://play.google.com/store/apps/details?id=com.zorvanta.onestroke');
+  const pages = await browser.pages();
+  for (const other of pages) if (other !== page) await other.close();
+});
+
 test('stage 1 played by touch completes with the level complete dialog and a hint earned', async () => {
   await player.tapButton('PlayBt');
   const done = await player.completeStage('Beginner_1_1');
   assert.equal(done.hints, 11);
+});
+
+test('sound plays once a finger has touched the page', async () => {
+  const audio = await page.evaluate(() => window.Module.SDL2?.audioContext?.state);
+  assert.equal(audio, 'running');
+});
+
+test('Share copies the text and link and says so without a share sheet, and uses one where there is', async () => {
+  await player.settle('the level complete dialog', (s) => s.buttons?.some((b) => b.name === 'ShareBt' && b.enabled));
+  await player.tapButton('ShareBt');
+  const copied = await player.waitFor('"Link copied"', (s) => s.texts?.some((t) => t.text === 'Link copied'));
+  assert.equal(copied.clipboard, 'Zorvanta\nhttps://play.google.com/store/apps/details?id=com.zorvanta.onestroke');
+  await player.waitFor('the notice to go', (s) => !s.texts?.some((t) => t.text === 'Link copied'));
+  await page.evaluate(() => {
+    window.shared = [];
+    navigator.share = (data) => {
+      window.shared.push(data);
+      return Promise.resolve();
+    };
+  });
+  await player.tapButton('ShareBt');
+  await page.waitForFunction(() => window.shared.length === 1);
+  assert.deepEqual(await page.evaluate(() => window.shared[0]), {
+    title: 'Zorvanta', text: 'Zorvanta', url: 'https://play.google.com/store/apps/details?id=com.zorvanta.onestroke',
+  });
+  assert.ok(!(await player.state()).texts.some((t) => t.text === 'Link copied'));
+});
+
+// What IndexedDB holds of a file of the game's data folder, as text (null when it holds none).
+function storedFile(name) {
+  return page.evaluate(async (path) => {
+    await window.zorvanta.settled();
+    const db = await new Promise((resolve, reject) => {
+      const request = indexedDB.open('/data');
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
+    });
+    const record = await new Promise((resolve) => {
+      const request = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(path);
+      request.onsuccess = () => resolve(request.result);
+    });
+    db.close();
+    return record ? new TextDecoder().decode(record.contents) : null;
+  }, '/data/' + name);
+}
+
+function showPage(visibility) {
+  return page.evaluate((state) => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => state });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, visibility);
+}
+
+test('the page hidden and shown again schedules and cancels the reminders, kept in IndexedDB', async () => {
+  await showPage('hidden');
+  const scheduled = JSON.parse(await storedFile('notifications.json')).notifications;
+  assert.ok(scheduled.length > 0, 'reminders scheduled in the background');
+  await showPage('visible');
+  assert.deepEqual(JSON.parse(await storedFile('notifications.json')).notifications, []);
 });
 
 test('a reload resumes: stage 2 comes next, with the earned hint', async () => {
@@ -85,4 +182,8 @@ test('a completion is kept when the browser closes right after the last cell', a
   await player.settle('Home', (s) => s.scene === 'Home');
   await player.tapButton('PlayBt');
   await player.waitFor('stage 3', (s) => s.game?.level === 'Beginner_1_3');
+});
+
+test('the page raised no error', () => {
+  assert.deepEqual(pageErrors, []);
 });
