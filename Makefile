@@ -17,9 +17,10 @@ PORT ?= 8080
 EMSCRIPTEN_TOOLCHAIN ?= /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 # The desktop build whose zorvanta-icons draws the site's icons (CI reuses the test build's).
 ICONS_BUILD ?= $(BUILD)
+ANDROID_BUILD ?= build-android
 
 .PHONY: deps configure run build test bench soak fuzz release install install-check clean format \
-        web serve-web web-test bench-web
+        web serve-web web-test bench-web apk apk-check
 
 deps:
 	@scripts/install-deps
@@ -124,8 +125,19 @@ web-test: web
 bench-web: web
 	@node bench/web/bench-web.mjs $(WEB_BUILD)/site $(WEB_BUILD)/bench-site
 
+# The Android package: the browser build in a WebView app with the phone's own reminders, share
+# sheet and store link, signed and aligned, in $(ANDROID_BUILD)/zorvanta.apk (its launcher icons
+# drawn by the zorvanta-icons that make web builds).
+apk: web
+	@android/build $(WEB_BUILD)/site $(ICONS_BUILD)/tools/icons/zorvanta-icons $(ANDROID_BUILD)
+
+# What can be checked without a phone: signature, alignment, what the package declares, every
+# use of the Android API, the Java logic on this machine's JVM, the packaged page in Chromium.
+apk-check: apk
+	@android/check $(ANDROID_BUILD) $(WEB_BUILD)/site
+
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD) $(PLAIN_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD) $(PLAIN_BUILD) $(WEB_BUILD) $(ANDROID_BUILD)

@@ -25,7 +25,9 @@ export class Player {
     assert.fail(`waited ${seconds} s for ${what}; last state: ${JSON.stringify(last)?.slice(0, 2000)}`);
   }
 
-  // Taps a button once it is at rest: buttons that slide or bounce in are tapped where they stop.
+  // Taps a button once it is at rest (buttons that slide or bounce in are tapped where they stop),
+  // the finger down for two frames as a person's is: a press and release inside one frame may
+  // reach the game as neither.
   async tapButton(name) {
     const find = (s) => (s.buttons || []).find((b) => b.name === name && b.enabled);
     let shown = await this.waitFor(`the button ${name}`, find);
@@ -35,7 +37,10 @@ export class Player {
       shown = next;
     }
     const { x, y } = centre(find(shown).rect);
-    await this.page.touchscreen.tap(x, y);
+    await this.page.touchscreen.touchStart(x, y);
+    const pressed = (await this.state()).frame;
+    await this.waitFor('two frames of the finger down', (s) => s.frame >= pressed + 2);
+    await this.page.touchscreen.touchEnd();
   }
 
   // A screen fades in over half a second and takes no touches meanwhile, as on the desktop: a
