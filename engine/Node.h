@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/ComponentCast.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "engine/Vec2.h"
@@ -68,7 +69,7 @@ public:
     }
     template <typename T> T* getComponent() const {
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = componentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <typename T> T* getComponentInChildren(bool includeInactive = false) const {
@@ -105,10 +106,15 @@ private:
     void propagateActive(bool live);
     template <typename T> void collect(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
+        collectBelow<T>(found, includeInactive);
+    }
+    // The parents are known active: each node below need only look at its own flag.
+    template <typename T> void collectBelow(std::vector<T*>& found, bool includeInactive) const {
+        if (!includeInactive && !_active) return;
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (auto* t = componentCast<T>(c.get())) found.push_back(t);
         for (const auto& child : _children)
-            child->collect<T>(found, includeInactive);
+            child->collectBelow<T>(found, includeInactive);
     }
     std::unique_ptr<Node> detach();
     void markDestroying();

@@ -2,6 +2,7 @@
 
 #include "engine/App.h"
 #include "engine/Camera.h"
+#include "engine/ComponentCast.h"
 #include "engine/Node.h"
 #include "engine/Screen.h"
 #include "engine/SpriteRenderer.h"
@@ -85,14 +86,14 @@ std::optional<DrawCommand> Renderer::uiCommand(const Ui::UiTree::Entry& entry) {
     if (entry.clipped && (entry.clip.w <= 0 || entry.clip.h <= 0)) return std::nullopt;
     DrawCommand cmd = placedCommand(entry, *rt);
     if (cmd.color.a <= 0) return std::nullopt;
-    if (auto* image = dynamic_cast<Ui::Image*>(entry.graphic)) {
+    if (auto* image = componentCast<Ui::Image>(entry.graphic)) {
         if (image->invisible) return std::nullopt;
         if (!image->sprite.empty()) {
             cmd.kind = DrawCommand::Kind::Sprite;
             cmd.shape = image->sprite.shape;
             if (image->preserveAspect) fitAspect(cmd, image->sprite.nativeSize);
         }
-    } else if (auto* text = dynamic_cast<Ui::Text*>(entry.graphic)) {
+    } else if (auto* text = componentCast<Ui::Text>(entry.graphic)) {
         if (text->text.empty()) return std::nullopt;
         cmd.kind = DrawCommand::Kind::Text;
         cmd.text = text->text;

@@ -1,6 +1,7 @@
 #include "engine/ui/UiTree.h"
 
 #include "engine/App.h"
+#include "engine/ComponentCast.h"
 #include "engine/Node.h"
 #include "engine/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -91,7 +92,7 @@ void walk(Node& node, Inherited state, bool isLayerRoot, std::vector<UiTree::Ent
     }
     state = apply(state, node);
     for (const auto& c : node.components()) {
-        auto* graphic = dynamic_cast<Graphic*>(c.get());
+        auto* graphic = componentCast<Graphic>(c.get());
         if (!graphic || !graphic->isActiveAndEnabled()) continue;
         out.push_back(
             {graphic, state.alpha, state.blocks && graphic->raycastTarget, state.clipped, state.clip});
