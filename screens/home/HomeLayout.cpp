@@ -61,12 +61,12 @@ XButton& roundButton(Node& parent, const std::string& name, float x, Engine::Col
     return bt;
 }
 
-// The daily stage's button, left of PLAY: the streak and the best streak under it, a tick on
-// it once today's stage is done (Home fills them in).
+// The daily stage's button, left of PLAY (the two centred together): the streak and the best
+// streak under it, a tick on it once today's stage is done (Home fills them in).
 XButton& dailyButton(Node& root, Screens::Home& home) {
     constexpr float side = 170;
     XButton& bt = Kit::xbutton(root, "DailyBt", {side, side}, Kit::Green, "calendar", "", 60);
-    Kit::place(rectOf(bt), {0.5f, 0}, {-430, 640});
+    Kit::place(rectOf(bt), {0.5f, 0}, {-300, 640});
     auto& streak = Kit::caption(bt.node(), "DailyStreak", "", Kit::SmallSize, {200, 50}, Kit::Ink);
     Kit::paint(streak, Role::SubText);
     Kit::place(rectOf(streak), {0.5f, 0}, {0, -14});
@@ -107,8 +107,8 @@ Node* Home(Node* parent) {
 
     illustration(root);
 
-    XButton& play = Kit::themedButton(root, "PlayBt", {640, 210}, true, "play", "PLAY");
-    Kit::place(rectOf(play), {0.5f, 0}, {0, 620});
+    XButton& play = Kit::themedButton(root, "PlayBt", {560, 210}, true, "play", "PLAY");
+    Kit::place(rectOf(play), {0.5f, 0}, {105, 620});
     home->PlayBt = &play;
     play.node().addComponent<JumpScale>(play.node().find("Icon"));
     home->LeaderboardBt = &roundButton(root, "LeaderboardBt", -345, Kit::Blue, "trophy", "Leaderboard");
