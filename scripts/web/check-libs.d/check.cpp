@@ -23,7 +23,8 @@ void checkZlib() {
     std::string text(1000, 'z');
     std::vector<unsigned char> packed(compressBound(text.size()));
     uLongf packedSize = packed.size();
-    require(compress(packed.data(), &packedSize, reinterpret_cast<const Bytef*>(text.data()), text.size()) == Z_OK,
+    require(compress(packed.data(), &packedSize, reinterpret_cast<const Bytef*>(text.data()), text.size()) ==
+                Z_OK,
             "zlib: compress");
     std::string back(text.size(), '\0');
     uLongf backSize = back.size();
@@ -40,7 +41,8 @@ void checkPng() {
     image.height = 2;
     image.format = PNG_FORMAT_RGBA;
     png_alloc_size_t size = 0;
-    require(png_image_write_to_memory(&image, nullptr, &size, 0, pixels, 0, nullptr) && size > 0, "libpng: size");
+    require(png_image_write_to_memory(&image, nullptr, &size, 0, pixels, 0, nullptr) && size > 0,
+            "libpng: size");
     std::vector<unsigned char> file(size);
     require(png_image_write_to_memory(&image, file.data(), &size, 0, pixels, 0, nullptr), "libpng: write");
     png_image read{};
@@ -48,21 +50,24 @@ void checkPng() {
     require(png_image_begin_read_from_memory(&read, file.data(), size), "libpng: read header");
     read.format = PNG_FORMAT_RGBA;
     unsigned char back[sizeof pixels];
-    require(png_image_finish_read(&read, nullptr, back, 0, nullptr) && std::memcmp(back, pixels, sizeof back) == 0,
+    require(png_image_finish_read(&read, nullptr, back, 0, nullptr) &&
+                std::memcmp(back, pixels, sizeof back) == 0,
             "libpng: round trip");
 }
 
 void checkCrypto() {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    require(EVP_Digest("abc", 3, digest, &length, EVP_sha256(), nullptr) == 1 && length == 32, "libcrypto: SHA-256");
+    require(EVP_Digest("abc", 3, digest, &length, EVP_sha256(), nullptr) == 1 && length == 32,
+            "libcrypto: SHA-256");
     std::string hex;
     for (unsigned i = 0; i < length; ++i) {
         char two[3];
         std::snprintf(two, sizeof two, "%02x", digest[i]);
         hex += two;
     }
-    require(hex == "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad", "libcrypto: SHA-256 of abc");
+    require(hex == "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad",
+            "libcrypto: SHA-256 of abc");
     unsigned char a[16] = {}, b[16] = {};
     require(RAND_bytes(a, sizeof a) == 1 && RAND_bytes(b, sizeof b) == 1 && std::memcmp(a, b, sizeof a) != 0,
             "libcrypto: RAND_bytes");
@@ -91,7 +96,8 @@ void checkSdl() {
     require(font != nullptr, std::string("SDL2_ttf: open font: ") + TTF_GetError());
     SDL_Color white{255, 255, 255, 255};
     SDL_Surface* text = TTF_RenderUTF8_Blended(font, "Zorvanta", white);
-    require(text != nullptr && text->w > 40 && text->h > 10, std::string("SDL2_ttf: render: ") + TTF_GetError());
+    require(text != nullptr && text->w > 40 && text->h > 10,
+            std::string("SDL2_ttf: render: ") + TTF_GetError());
     std::printf("text rendered: %dx%d\n", text->w, text->h);
     SDL_FreeSurface(text);
     TTF_CloseFont(font);
@@ -100,7 +106,7 @@ void checkSdl() {
     SDL_Quit();
 }
 
-}  // namespace
+} // namespace
 
 int main(int, char**) {
     try {
