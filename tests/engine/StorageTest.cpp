@@ -215,10 +215,13 @@ TEST_F(StorageTest, ADamagedStoreIsKeptAsideOnceAndSavingNeverStops) {
     }
 }
 
-TEST_F(StorageTest, AStoreThatExistsButCannotBeReadIsNeverWrittenOver) {
+// A store that is there but cannot be read, or is no regular file, or is too large: read at once
+// (a pipe would wait for a writer forever), logged naming it, and never written over.
+TEST_F(StorageTest, AStoreThatCannotBeReadIsReadAtOnceAndNeverWrittenOver) {
     struct Case {
         const char* name;
         std::function<void()> make;
+        bool rootReadsIt = false;
     };
     const Case cases[] = {
         {"a folder in its place", [&] { std::filesystem::create_directories(file / "inside"); }},
@@ -226,51 +229,8 @@ TEST_F(StorageTest, AStoreThatExistsButCannotBeReadIsNeverWrittenOver) {
          [&] {
              std::ofstream(file) << R"({"ints": {"hints": 52}, "strings": {}})";
              std::filesystem::permissions(file, std::filesystem::perms::none);
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        logged.clear();
-        c.make();
-        if (std::filesystem::is_regular_file(file) && ::geteuid() == 0) continue; // root reads anything
-        const auto before = std::filesystem::status(file).type();
-
-        Preferences store;
-        store.open(file);
-        EXPECT_FALSE(store.writable());
-        store.setInt("hints", 10);
-        store.flush();
-        EXPECT_EQ(store.getInt("hints"), 10) << "the game plays on with what is in memory";
-        EXPECT_EQ(std::filesystem::status(file).type(), before);
-        EXPECT_FALSE(std::filesystem::exists(file.string() + ".corrupt"));
-        EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
-        ASSERT_EQ(logged.size(), 1u);
-        EXPECT_NE(logged[0].find(file.string()), std::string::npos) << logged[0];
-        std::filesystem::permissions(file, std::filesystem::perms::owner_all);
-    }
-}
-
-TEST_F(StorageTest, AWriteNeverGoesThroughAPlantedLink) {
-    const auto victim = folder / "victim";
-    std::ofstream(victim) << "mine";
-    std::filesystem::create_symlink(victim, file.string() + ".tmp");
-    Preferences store;
-    store.open(file);
-    store.setInt("hints", 4);
-    store.flush();
-    EXPECT_EQ(readFile(victim), "mine");
-    EXPECT_EQ(hintsIn(file), 4);
-    EXPECT_TRUE(logged.empty());
-}
-
-TEST_F(StorageTest, AStoreThatIsNoRegularFileOrTooLargeIsReadAtOnceAndNeverWrittenOver) {
-    struct Case {
-        const char* name;
-        std::function<void()> make;
-    };
-    const Case cases[] = {
+         },
+         true},
         {"a pipe", [&] { ::mkfifo(file.c_str(), 0600); }},
         {"a link to an endless device", [&] { std::filesystem::create_symlink("/dev/zero", file); }},
         {"larger than any store",
@@ -285,16 +245,35 @@ TEST_F(StorageTest, AStoreThatIsNoRegularFileOrTooLargeIsReadAtOnceAndNeverWritt
         std::filesystem::create_directories(folder);
         logged.clear();
         c.make();
+        if (c.rootReadsIt && ::geteuid() == 0) continue;
         const auto before = std::filesystem::symlink_status(file).type();
+
         Preferences store;
         store.open(file);
         EXPECT_FALSE(store.writable());
         store.setInt("hints", 10);
         store.flush();
+        EXPECT_EQ(store.getInt("hints"), 10) << "the game plays on with what is in memory";
         EXPECT_EQ(std::filesystem::symlink_status(file).type(), before);
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".corrupt"));
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
         ASSERT_EQ(logged.size(), 1u);
         EXPECT_NE(logged[0].find(file.string()), std::string::npos) << logged[0];
+        if (c.rootReadsIt) std::filesystem::permissions(file, std::filesystem::perms::owner_all);
     }
+}
+
+TEST_F(StorageTest, AWriteNeverGoesThroughAPlantedLink) {
+    const auto victim = folder / "victim";
+    std::ofstream(victim) << "mine";
+    std::filesystem::create_symlink(victim, file.string() + ".tmp");
+    Preferences store;
+    store.open(file);
+    store.setInt("hints", 4);
+    store.flush();
+    EXPECT_EQ(readFile(victim), "mine");
+    EXPECT_EQ(hintsIn(file), 4);
+    EXPECT_TRUE(logged.empty());
 }
 
 TEST_F(StorageTest, AReadOnlyStoreMovesCopiesAndWritesNothing) {
