@@ -1,5 +1,6 @@
 #include "engine/App.h"
 
+#include "engine/LaterResources.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Renderer.h"
@@ -37,8 +38,12 @@ App& App::get() {
     return *_instance;
 }
 
-void App::registerScene(const std::string& name, SceneBuilder builder) {
+void App::registerScene(const std::string& name, SceneBuilder builder, Reads reads) {
     _builders[name] = std::move(builder);
+    if (reads == Reads::FirstFrameResources)
+        _readingFirstFrameResources.insert(name);
+    else
+        _readingFirstFrameResources.erase(name);
 }
 
 void App::loadScene(const std::string& name) {
@@ -62,6 +67,8 @@ void App::replaceScene(const std::string& name) {
 
 void App::runLoadStep() {
     if (!_pendingLoad) return;
+    // A scene that may read any resource is built once the folder is whole.
+    if (!_readingFirstFrameResources.count(_pendingLoad->sceneName) && LaterResources::Arriving()) return;
     auto load = std::move(_pendingLoad);
     replaceScene(load->sceneName);
     // The new scene's start step runs before the load reports finished.

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,13 @@ public:
     RoutineScheduler& routines() { return _routines; }
     TweenManager& tweens() { return _tweens; }
 
+    // What a scene reads of the resource folder: any of it, which a background load of the scene
+    // waits for when a part is still arriving (LaterResources), or only what the first frame
+    // needs, there from the start.
+    enum class Reads { AnyResource, FirstFrameResources };
+
     // Scenes: a builder creates the scene's nodes (they land in the active scene).
-    void registerScene(const std::string& name, SceneBuilder builder);
+    void registerScene(const std::string& name, SceneBuilder builder, Reads reads = Reads::AnyResource);
     bool hasScene(const std::string& name) const { return _builders.count(name) > 0; }
     // Replaces the active scene now (the first scene of the program).
     void loadScene(const std::string& name);
@@ -97,6 +103,7 @@ private:
     RoutineScheduler _routines;
     TweenManager _tweens;
     std::map<std::string, SceneBuilder> _builders;
+    std::set<std::string> _readingFirstFrameResources;
     std::unique_ptr<Scene> _kept;
     std::unique_ptr<Scene> _active;
     std::shared_ptr<SceneLoad> _pendingLoad;

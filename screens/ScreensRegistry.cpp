@@ -49,11 +49,15 @@ void mapDialogs() {
     mapped = Engine::handleOf(manager);
 }
 
-void registerScreen(Engine::App& app, const char* name, Builder builder) {
-    app.registerScene(name, [builder] {
-        mapDialogs();
-        builder(nullptr);
-    });
+void registerScreen(Engine::App& app, const char* name, Builder builder,
+                    Engine::App::Reads reads = Engine::App::Reads::AnyResource) {
+    app.registerScene(
+        name,
+        [builder] {
+            mapDialogs();
+            builder(nullptr);
+        },
+        reads);
 }
 
 // What a scripted run's state report adds: the open dialogs (front-most last) and the hints owned.
@@ -78,7 +82,8 @@ void RegisterAll(Engine::App& app) {
     CelebrationEffect::RegisterTemplates();
     for (const auto& [name, builder] : dialogLayouts)
         Framework::Template::Add(dialogPath(name), builder);
-    registerScreen(app, C::Scenes::Home, &Layouts::Home);
+    // Home, the first screen, opens before the stages are in.
+    registerScreen(app, C::Scenes::Home, &Layouts::Home, Engine::App::Reads::FirstFrameResources);
     registerScreen(app, C::Scenes::LevelSelect, &Layouts::LevelSelect);
     registerScreen(app, C::Scenes::Gameplay, &Layouts::Game);
 }

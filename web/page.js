@@ -21,10 +21,12 @@
     print: function (line) { console.log(line); },
     printErr: function (line) { console.warn(line); },
     zorvantaPage: {
-      // The program drew its first frame and hands the frames to the page.
+      // The program drew its first frame and hands the frames to the page; what that frame did
+      // not need comes now (later.js).
       started: function () {
         running = true;
         window.zorvanta.firstFrameAt = performance.now();
+        Module.zorvantaLater.fetch();
         firstFrame();
       },
     },

@@ -184,6 +184,29 @@ test('a completion is kept when the browser closes right after the last cell', a
   await player.waitFor('stage 3', (s) => s.game?.level === 'Beginner_1_3');
 });
 
+test('a stage opened before the stages have come waits for them, then plays', async () => {
+  const context = await browser.createBrowserContext();
+  const early = await phonePage(context);
+  early.on('pageerror', (error) => pageErrors.push(error.message));
+  // The page's own fetches, held here rather than answered by a service worker.
+  await early.setBypassServiceWorker(true);
+  await early.setRequestInterception(true);
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  early.on('request', (request) => {
+    if (new URL(request.url()).pathname.endsWith('/stages.data')) held.then(() => request.continue());
+    else request.continue();
+  });
+  await early.goto(server.url);
+  const newcomer = new Player(early);
+  await newcomer.settle('Home without the stages', (s) => s.scene === 'Home');
+  await newcomer.tapButton('PlayBt');
+  assert.ok(!(await newcomer.within(2, (s) => s.scene !== 'Home')), 'the game screen waits for its stage');
+  release();
+  await newcomer.settle('stage 1', (s) => s.game?.level === 'Beginner_1_1' && s.game.state === 'Play');
+  await context.close();
+});
+
 test('the page raised no error', () => {
   assert.deepEqual(pageErrors, []);
 });

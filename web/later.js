@@ -1,0 +1,40 @@
+// The resources the first frame does not need: the stages, two thousand small files whose
+// unpacking alone would hold back the first frame, come in a package of their own (stages.data,
+// its table of contents stages.json, both made by emscripten's file packager) that the page
+// fetches once the first frame is drawn (page.js). They are unpacked into the same resource
+// folder; until then the game's scene loads wait (engine/platform/web/LaterResources.cpp). The
+// service worker keeps both files, so this works offline as well.
+//
+// Included into the module's own code (emcc --pre-js), where FS is in scope.
+Module.zorvantaLater = (function () {
+  var arriving = true;
+
+  function get(file, read) {
+    return fetch(file, { credentials: 'same-origin' }).then(function (response) {
+      if (!response.ok) throw new Error(file + ': ' + response.status + ' ' + response.statusText);
+      return read(response);
+    });
+  }
+
+  function unpack(contents, bytes) {
+    var data = new Uint8Array(bytes);
+    contents.files.forEach(function (file) {
+      var slash = file.filename.lastIndexOf('/');
+      FS.mkdirTree(file.filename.slice(0, slash));
+      FS.createDataFile(file.filename, null, data.subarray(file.start, file.end), true, false, true);
+    });
+  }
+
+  return {
+    arriving: function () { return arriving; },
+    // Once, after the first frame. A package that cannot be had is reported; the game then
+    // finds those resources missing and says so where it needs one.
+    fetch: function () {
+      Promise.all([get('stages.json', function (r) { return r.json(); }),
+                   get('stages.data', function (r) { return r.arrayBuffer(); })])
+        .then(function (parts) { unpack(parts[0], parts[1]); })
+        .catch(function (error) { console.error('zorvanta: the stages could not be fetched: ' + error); })
+        .then(function () { arriving = false; });
+    },
+  };
+})();
