@@ -42,15 +42,20 @@ function transferSizes() {
 }
 
 // A fresh visit (a new profile: nothing cached, no service worker yet): milliseconds from the
-// navigation's start to the first frame the program reports drawn.
+// navigation's start to the first frame the program reports drawn, and the site's files the page
+// asked for before it.
 async function firstFrame(browser, url) {
   const context = await browser.createBrowserContext();
   const page = await phonePage(context);
   await page.goto(url);
   await page.waitForFunction(() => window.zorvanta && window.zorvanta.firstFrameAt, { timeout: 60000 });
-  const at = await page.evaluate(() => window.zorvanta.firstFrameAt);
+  const visit = await page.evaluate(() => {
+    const at = window.zorvanta.firstFrameAt;
+    const before = performance.getEntriesByType('resource').filter((r) => r.startTime < at);
+    return { at, before: ['index.html', ...before.map((r) => new URL(r.name).pathname.slice(1))] };
+  });
   await context.close();
-  return at;
+  return visit;
 }
 
 // The share of wall time the page's main thread spends in tasks while nothing changes on screen.
@@ -89,10 +94,16 @@ const browser = await launch(profile);
 try {
   const gameTimes = [];
   const minimalTimes = [];
+  let before = [];
   for (let i = 0; i < visits; ++i) {
-    minimalTimes.push(await firstFrame(browser, minimal.url));
-    gameTimes.push(await firstFrame(browser, game.url));
+    minimalTimes.push((await firstFrame(browser, minimal.url)).at);
+    const visit = await firstFrame(browser, game.url);
+    gameTimes.push(visit.at);
+    before = visit.before;
   }
+  const needed = sizes.rows.filter((r) => before.includes(r.name));
+  const neededGzip = needed.reduce((sum, r) => sum + r.gzip, 0);
+  console.log(`Downloaded before the first frame: gzip ${megabytes(neededGzip)} (${needed.map((r) => r.name).join(', ')})`);
   const g = median(gameTimes);
   const m = median(minimalTimes);
   console.log(`Navigation to the first frame, median of ${visits} fresh visits:`);
