@@ -16,11 +16,15 @@ Module.zorvantaLater = (function () {
     });
   }
 
+  // Each folder made once: making one walks its whole path, which for every one of two thousand
+  // files would cost more than the files themselves.
   function unpack(contents, bytes) {
     var data = new Uint8Array(bytes);
+    var made = {};
     contents.files.forEach(function (file) {
-      var slash = file.filename.lastIndexOf('/');
-      FS.mkdirTree(file.filename.slice(0, slash));
+      var folder = file.filename.slice(0, file.filename.lastIndexOf('/'));
+      if (!made[folder]) FS.mkdirTree(folder);
+      made[folder] = true;
       FS.createDataFile(file.filename, null, data.subarray(file.start, file.end), true, false, true);
     });
   }
