@@ -130,8 +130,11 @@ void SdlRunner::stepAfterRest(Clock::time_point notAfter) {
 }
 
 SdlRunner::Clock::time_point SdlRunner::restUntil() {
-    if (_fixedStep) return _lastFrame;
-    const double seconds = std::min(_app.restSeconds(), kLongestRest);
+    const double seconds = _fixedStep ? 0 : std::min(_app.restSeconds(), kLongestRest);
+    if (seconds <= 0) return _lastFrame;
+    // What the last frame's present read from the display waits in SDL's queue, not on the line.
+    SDL_PumpEvents();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return _lastFrame;
     return _lastFrame + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
 }
 
@@ -139,11 +142,7 @@ void SdlRunner::rest(Clock::time_point notAfter) {
     // Without a display to wait on (but for none at all), input could not end the sleep.
     if (_displayEvents < 0 && !_backend.isDummy()) return;
     const Clock::time_point until = std::min(restUntil(), notAfter);
-    if (until <= Clock::now()) return;
-    // What the last frame's present read from the display waits in SDL's queue, not on the line.
-    SDL_PumpEvents();
-    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
-    _quitSignals.waitUntil(until, _displayEvents);
+    if (until > Clock::now()) _quitSignals.waitUntil(until, _displayEvents);
 }
 
 void SdlRunner::stepWhenDue() {

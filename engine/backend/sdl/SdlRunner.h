@@ -41,7 +41,7 @@ public:
     // One frame, after waiting for its time at the app's rate (none with a fixed step).
     void step();
     // After a frame: until when the game has nothing to do (kLongestRest on at most); the last
-    // frame's time while it has, and always with a fixed step.
+    // frame's time while it has or an event waits, and always with a fixed step.
     Clock::time_point restUntil();
     // For a platform that calls in at its own pace (the browser, once per display refresh): one
     // frame when one is due at the app's rate, nothing otherwise. Never waits.
