@@ -25,12 +25,16 @@ uint32_t bytes(const Color& c) {
            uint32_t(Color::byte(c.b)) << 8 | Color::byte(c.a);
 }
 
+bool sameColour(const Color& a, const Color& b) {
+    return a == b || bytes(a) == bytes(b);
+}
+
 } // namespace
 
 bool SdlLanding::alike(const DrawCommand& a, const SdlLanding& landsA, const DrawCommand& b,
                        const SdlLanding& landsB) {
     return a.kind == b.kind && sameCopy(landsA.copy, landsB.copy) && sameBox(landsA.box, landsB.box) &&
-           bytes(a.color) == bytes(b.color) && a.clipped == b.clipped && (!a.clipped || a.clip == b.clip);
+           sameColour(a.color, b.color) && a.clipped == b.clipped && (!a.clipped || a.clip == b.clip);
 }
 
 } // namespace Engine
