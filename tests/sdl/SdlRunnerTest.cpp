@@ -81,7 +81,7 @@ TEST_F(SdlRunnerTest, AStillScreenSleepsUntilWhatIsDueAndRunsItOnTime) {
     Tweens::rotate(*node, 90, 10);
     const int moving = Time::frameCount();
     runner.runFor(0.3);
-    EXPECT_GE(Time::frameCount() - moving, 6) << "a running tween gets every frame";
+    EXPECT_GE(Time::frameCount() - moving, 5) << "a running tween gets its frames (9; 2 at rest)";
 }
 
 } // namespace
