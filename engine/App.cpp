@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "engine/ui/UiEvents.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Engine {
@@ -111,11 +112,22 @@ void App::frame(float delta) {
     });
     _routines.tick();
     _tweens.tick(delta);
-    _lastFrame = Renderer::build(*this);
+    DrawList drawn = Renderer::build(*this);
+    _lastFrameChanged = drawn != _lastFrame;
+    _lastFrame = std::move(drawn);
     _backend.render(_lastFrame);
     _routines.tickEndOfFrame();
     destroyPending();
     runPosted();
+}
+
+double App::restSeconds() {
+    {
+        std::lock_guard lock(_postedMutex);
+        if (!_posted.empty()) return 0;
+    }
+    if (_lastFrameChanged || _pendingLoad || !_destroyQueue.empty() || !_input.quiet()) return 0;
+    return std::max(0.0, std::min(_tweens.secondsToMove(), _routines.nextResume() - Time::time()));
 }
 
 void App::forEachRoot(const std::function<void(Node&)>& fn) {

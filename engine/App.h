@@ -79,6 +79,12 @@ public:
 
     // Draw list of the last frame.
     const DrawList& lastFrame() const { return _lastFrame; }
+    // After a frame: the seconds of game time before the next frame has anything to do. None
+    // while anything is under way (a running tween, a routine waiting on a frame, a scene load, a
+    // posted callback, a touch or key, a frame that drew something new); until the first tween's
+    // delay ends or the first routine resumes otherwise, infinity when nothing waits. The frame
+    // loop may sleep that long, waking for input.
+    double restSeconds();
 
     // Node side.
     void scheduleDestroy(Node* node);
@@ -112,6 +118,7 @@ private:
     std::mutex _postedMutex;
     std::vector<std::function<void()>> _posted;
     DrawList _lastFrame;
+    bool _lastFrameChanged = true;
     int _targetFrameRate = 60;
     bool _paused = false;
     bool _quitRequested = false;

@@ -11,6 +11,8 @@ namespace Engine {
 struct DrawList {
     Color clearColor = Color::black();
     std::vector<DrawCommand> commands;
+
+    bool operator==(const DrawList&) const = default;
 };
 
 } // namespace Engine

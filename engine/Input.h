@@ -36,6 +36,8 @@ public:
     // Frame loop, after the UI has claimed its touches: what the world sees this frame.
     void publishWorldTouches();
     void clear();
+    // No touch on the screen, and nothing reported that a frame has not yet seen.
+    bool quiet() const { return _events.empty() && _keyEvents.empty() && _keys.empty() && _fingers.empty(); }
 
 private:
     struct Finger {

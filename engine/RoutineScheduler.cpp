@@ -4,6 +4,7 @@
 #include "engine/Time.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Engine {
 
@@ -73,6 +74,19 @@ bool RoutineScheduler::ready(const RoutineState& state, bool endOfFrame) const {
     default:
         return !endOfFrame && Time::frameCount() > state.suspendedFrame;
     }
+}
+
+double RoutineScheduler::nextResume() const {
+    double first = std::numeric_limits<double>::infinity();
+    for (const auto& state : _routines) {
+        if (state->ended()) continue;
+        const Instruction& wait = state->routine.instruction();
+        if (wait.kind == Instruction::Kind::Seconds)
+            first = std::min(first, state->resumeAt);
+        else if (wait.kind != Instruction::Kind::Routine || !wait.routine || wait.routine->ended())
+            return Time::time();
+    }
+    return first;
 }
 
 void RoutineScheduler::pass(bool endOfFrame) {

@@ -17,6 +17,9 @@ public:
     void tickEndOfFrame();
     void clear();
     size_t count() const { return _routines.size(); }
+    // The game time at which the first routine resumes: now for one waiting on a frame or on a
+    // routine that has ended, infinity when every routine waits on another (or none runs).
+    double nextResume() const;
 
     // The scheduler running the routine being stepped right now (for nested waits).
     static RoutineScheduler* current();

@@ -1,6 +1,7 @@
 #include "engine/Sequence.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Engine {
 
@@ -32,6 +33,11 @@ void Sequence::playTo(float position) {
 void Sequence::restartPass() {
     for (auto it = _items.rbegin(); it != _items.rend(); ++it)
         if (it->tween && !it->tween->targetGone()) it->tween->rewind();
+}
+
+float Sequence::secondsToEnd() const {
+    if (loops < 0) return std::numeric_limits<float>::infinity();
+    return std::max(0.f, delay + passDuration() * float(loops - _pass) - _elapsed);
 }
 
 bool Sequence::advance(float dt) {

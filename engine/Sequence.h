@@ -2,6 +2,7 @@
 
 #include "engine/Tween.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
 
     bool advance(float dt) override;
     void kill(bool complete) override;
+    float secondsToMove() const override { return std::max(0.f, delay - _elapsed); }
+    float secondsToEnd() const override;
     float passDuration() const;
 
 private:

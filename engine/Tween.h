@@ -2,6 +2,7 @@
 
 #include "engine/Ease.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -19,6 +20,10 @@ public:
     virtual bool advance(float dt) = 0;
     // Stops the tween; with complete, it first jumps to its end (and runs its completion).
     virtual void kill(bool complete) = 0;
+    // Seconds before it next moves anything: what is left of its delay.
+    virtual float secondsToMove() const = 0;
+    // Seconds before it ends (and runs what its completion runs); infinity while it loops on.
+    virtual float secondsToEnd() const = 0;
 
     bool targetGone() const { return _hasTarget && _target.expired(); }
     bool targets(const Node* node) const { return _targetNode == node && !targetGone(); }
@@ -46,6 +51,8 @@ public:
 
     bool advance(float dt) override;
     void kill(bool complete) override;
+    float secondsToMove() const override { return _started ? 0.f : std::max(0.f, delay - _elapsed); }
+    float secondsToEnd() const override { return std::max(0.f, delay + _duration - _elapsed); }
 
     float duration() const { return _duration; }
     float delay = 0;

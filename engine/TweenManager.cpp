@@ -1,6 +1,9 @@
 #include "engine/TweenManager.h"
 
+#include "engine/Node.h"
+
 #include <algorithm>
+#include <limits>
 
 namespace Engine {
 
@@ -45,6 +48,17 @@ void TweenManager::killAll(const Node* target, bool complete) {
     const auto mine = entry->second;
     for (const auto& tween : mine)
         if (tween->targets(target)) tween->kill(complete);
+}
+
+double TweenManager::secondsToMove() const {
+    double first = std::numeric_limits<double>::infinity();
+    for (const auto& t : _tweens) {
+        if (t->paused || t->killed() || t->targetGone()) continue;
+        const Node* target = t->targetNode();
+        first = std::min<double>(first, !target || target->activeInHierarchy() ? t->secondsToMove()
+                                                                               : t->secondsToEnd());
+    }
+    return first;
 }
 
 void TweenManager::clear() {

@@ -23,6 +23,10 @@ public:
     void killAll(const Node* target, bool complete = false);
     void clear();
     size_t count() const { return _tweens.size(); }
+    // Seconds before a tween next moves anything that shows: 0 while one runs, what is left of
+    // the shortest delay while all wait, infinity when none is live. One on a hidden node counts
+    // only by its end, when its completion runs (a loading spinner turns on out of sight).
+    double secondsToMove() const;
 
 private:
     void unindex(const TweenBase& tween);

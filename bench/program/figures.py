@@ -11,7 +11,8 @@ gcc) and, when installed, a small GTK puzzle that starts fast (sgt-fifteen from 
                 ratios to the floor (medians of pairwise ratios), and to the GTK puzzle
   first_frame_colours   distinct colours of the program's first frame (1: a flat, empty frame)
   idle_*        share of one core taken by the game and by the X server over ten seconds on the
-                home screen (the Play icon pulses) and on the first stage (the hand moves)
+                home screen (the Play icon pulses), on the first stage (the hand moves) and on
+                the still level select
   walk_peak_mb  peak memory of home -> stage -> level complete -> next stage
   stages_growth_mb   peak memory of 50 stages played in a row less that of 10
   quit_ms       SIGTERM on the home screen -> the process has ended (median)
@@ -145,17 +146,21 @@ def start_figures(program, work, env):
 def idle_figures(program, work, env, server):
     """CPU at rest of the game and of the X server, in percent of one core."""
     figures = {}
-    for screen, steps in (("home", ""), ("stage", "tap PlayBt\nwait 4\n")):
+    # The screen, the script lines that reach it and the seconds they take.
+    screens = (("home", "", 0), ("stage", "tap PlayBt\nwait 4\n", 5),
+               ("levels", "tap PlayBt\nwait 4\nkey Escape\nwait 1\ntap SelectLevelBt\nwait 3\n", 9))
+    for screen, steps, seconds in screens:
         run = subprocess.Popen([program, "--data-dir", os.path.join(work, f"idle-{screen}"), "--script",
                                 script(work, f"idle-{screen}.txt", f"wait 2\n{steps}wait {IDLE_SECONDS + 4}\nquit\n")],
                                env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        time.sleep(3 + (5 if steps else 0))
+        time.sleep(3 + seconds)
         game, x = cpu_seconds(run.pid), cpu_seconds(server.pid)
         time.sleep(IDLE_SECONDS)
         game, x = cpu_seconds(run.pid) - game, cpu_seconds(server.pid) - x
         run.wait()
         figures[f"idle_{screen}_game_pct"] = (game / IDLE_SECONDS * 100, "anchor 0 (the peers rest)")
-        figures[f"idle_{screen}_x_pct"] = (x / IDLE_SECONDS * 100, "aim: with the game <= 0.2")
+        figures[f"idle_{screen}_x_pct"] = (x / IDLE_SECONDS * 100, "aim: 0, still" if screen == "levels" else
+                                           "aim: with the game <= 0.2")
     return figures
 
 

@@ -111,9 +111,15 @@ bool VoiceMixer::add(Voice& v, float* mix, int frames) const {
 }
 
 void VoiceMixer::mix(int16_t* out, int frames) {
+    const auto sounds = [](const Voice& v) { return v.samples && !v.paused; };
+    if (std::none_of(_voices.begin(), _voices.end(), sounds)) {
+        // Silence, most of the time on a still screen: not rounded sample by sample.
+        std::fill_n(out, size_t(frames) * 2, int16_t(0));
+        return;
+    }
     _mix.assign(size_t(frames) * 2, 0.f);
     for (Voice& v : _voices)
-        if (v.samples && !v.paused && !add(v, _mix.data(), frames)) v.samples = nullptr;
+        if (sounds(v) && !add(v, _mix.data(), frames)) v.samples = nullptr;
     for (size_t i = 0; i < _mix.size(); ++i)
         out[i] = int16_t(std::lround(std::clamp(_mix[i], -32768.f, 32767.f)));
 }

@@ -15,8 +15,9 @@ AudioClip ramp(const std::string& name, int rate, std::vector<int16_t> samples) 
     return AudioClip{name, rate, 1, std::move(samples)};
 }
 
+// Into a buffer that is not silent to begin with: every sample must be written, silence too.
 std::vector<int16_t> mix(VoiceMixer& mixer, int frames) {
-    std::vector<int16_t> out(size_t(frames) * 2);
+    std::vector<int16_t> out(size_t(frames) * 2, int16_t(0x5555));
     mixer.mix(out.data(), frames);
     return out;
 }

@@ -247,7 +247,8 @@ TEST_F(SdlBackendTest, APanelIsNineSlicedExactlyAndGrowsWithoutATexturePerSize) 
     EXPECT_EQ(backend.shapes().cache().size(), before) << "a growing panel reuses its one texture";
 }
 
-// Frames that change one thing after another: moved, turned, restyled, taken away, added.
+// Frames that change one thing after another: grown by a hair, moved, turned, restyled, taken
+// away, added.
 struct FrameStep {
     const char* step;
     DrawList frame;
@@ -285,6 +286,9 @@ std::vector<FrameStep> changingFrames() {
     } steps[] = {
         {"first frame", base},
         {"the same again", base},
+        // Its edges round to the same pixels: a pulse step that changes nothing on the screen.
+        {"a cell grows by less than a pixel",
+         with(0, [](DrawCommand& c) { c.size.x += 0.3f, c.size.y += 0.3f; })},
         {"a cell moves by a fraction of a pixel", with(0, [](DrawCommand& c) { c.center.x += 3.4f; })},
         {"the hand turns", with(2, [](DrawCommand& c) { c.angle = 33; })},
         {"a text changes", with(3, [](DrawCommand& c) { c.text = "Level 12"; })},
@@ -366,6 +370,22 @@ TEST_F(SdlBackendTest, OnlyChangedRectanglesAreShownAndTheyCoverEveryChangedPixe
     backend.render(changingFrames().back().frame);
     backend.present();
     EXPECT_EQ(pixels(backend.shownArea()), 200 * 200) << "a window that lost its picture gets it whole";
+}
+
+// A command that comes again frame after frame lands where it did without being placed anew; its
+// texture must still be there, long after the cache would drop one not drawn, when something
+// over it changes.
+TEST_F(SdlBackendTest, WhatStaysOnScreenKeepsItsTextureThroughTheFrames) {
+    const std::vector<DrawCommand> still = {DrawCommand::makeSprite("cell", {50, 50}, {60, 60}, {1, 0, 0}),
+                                            DrawCommand::makeText("Level 1", {100, 150}, {180, 30}, 20)};
+    for (uint64_t i = 0; i < 2 * SdlTextureCache::KeepFrames + 1; ++i)
+        draw(still);
+    auto changed = still;
+    changed.push_back(DrawCommand::makeSprite("star", {70, 70}, {40, 40}, {1, 1, 0}));
+    changed.push_back(DrawCommand::makeSprite("star", {100, 150}, {20, 20}, {0, 1, 0}));
+    const PixelImage drawnOver = draw(changed);
+    backend.invalidate();
+    EXPECT_EQ(drawnOver.rgba, draw(changed).rgba);
 }
 
 TEST_F(SdlBackendTest, AStillFrameIsDrawnWholeAgainOnceTheWindowLostItsPicture) {

@@ -12,15 +12,16 @@ using namespace Engine;
 
 struct Frame {
     DrawList list;
-    std::vector<SDL_Rect> boxes;
+    std::vector<SdlLanding> landings;
 };
 
-// One sprite per box, told apart by the box's corner.
-Frame frame(std::vector<SDL_Rect> boxes) {
+// One sprite per box, copied into it.
+Frame frame(const std::vector<SDL_Rect>& boxes) {
     Frame f;
-    for (const SDL_Rect& b : boxes)
+    for (const SDL_Rect& b : boxes) {
         f.list.commands.push_back(DrawCommand::makeSprite("cell", {float(b.x), float(b.y)}, {float(b.w), 1}));
-    f.boxes = std::move(boxes);
+        f.landings.push_back({{nullptr, {float(b.x), float(b.y), float(b.w), float(b.h)}}, b});
+    }
     return f;
 }
 
@@ -43,7 +44,8 @@ TEST(SdlChangedArea, CoversWhatChangedCameOrWentAndMergesOverlaps) {
         {"an empty box is no area", frame({a, {0, 0, 0, 0}}), frame({a}), {}},
     };
     for (const auto& k : cases) {
-        const auto area = SdlChangedArea::between(k.before.list, k.before.boxes, k.after.list, k.after.boxes);
+        const auto area =
+            SdlChangedArea::between(k.before.list, k.before.landings, k.after.list, k.after.landings);
         EXPECT_EQ(area.size(), k.area.size()) << k.change;
         for (size_t i = 0; i < std::min(area.size(), k.area.size()); ++i)
             EXPECT_TRUE(area[i] == k.area[i]) << k.change << " rect " << i;

@@ -244,25 +244,37 @@ void SdlBackend::draw(const DrawCommand& c, const SdlCopy& copy) {
 }
 
 void SdlBackend::render(const DrawList& frame) {
-    // Each command is placed once: its box tells whether it must be drawn, and its copy draws it.
-    std::vector<SdlCopy> copies;
-    std::vector<SDL_Rect> boxes;
-    copies.reserve(frame.commands.size());
-    boxes.reserve(frame.commands.size());
-    for (const DrawCommand& c : frame.commands) {
-        copies.push_back(place(c));
-        boxes.push_back(boxOf(c, copies.back()));
-    }
-    const std::vector<SDL_Rect> area = _canvas->begin(frame, boxes);
+    std::vector<SdlLanding> landings = land(frame);
+    const std::vector<SDL_Rect> area = _canvas->begin(frame, landings);
     for (const SDL_Rect& region : area)
-        drawRegion(frame, copies, boxes, region);
+        drawRegion(frame, landings, region);
     SDL_RenderSetClipRect(_renderer, nullptr);
-    _canvas->hold(frame, std::move(boxes), area);
+    _canvas->hold(frame, std::move(landings), area);
+}
+
+// Each command is placed once: its box tells whether it must be drawn, and its copy draws it.
+// One the picture holds at the same place in the list lands where it did, its texture kept.
+std::vector<SdlLanding> SdlBackend::land(const DrawList& frame) {
+    const DrawList* held = _canvas->held();
+    std::vector<SdlLanding> landings;
+    landings.reserve(frame.commands.size());
+    for (size_t i = 0; i < frame.commands.size(); ++i) {
+        const DrawCommand& c = frame.commands[i];
+        if (held && i < held->commands.size() && held->commands[i] == c) {
+            landings.push_back(_canvas->heldLandings()[i]);
+            if (c.kind == DrawCommand::Kind::Sprite) _shapes->keep(landings.back().copy.texture);
+            if (c.kind == DrawCommand::Kind::Text) _text->keep(landings.back().copy.texture);
+            continue;
+        }
+        const SdlCopy copy = place(c);
+        landings.push_back({copy, boxOf(c, copy)});
+    }
+    return landings;
 }
 
 // Everything of the frame that reaches into one region, drawn afresh inside it alone.
-void SdlBackend::drawRegion(const DrawList& frame, const std::vector<SdlCopy>& copies,
-                            const std::vector<SDL_Rect>& boxes, const SDL_Rect& region) {
+void SdlBackend::drawRegion(const DrawList& frame, const std::vector<SdlLanding>& landings,
+                            const SDL_Rect& region) {
     SDL_RenderSetClipRect(_renderer, &region);
     const Color& bg = frame.clearColor;
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
@@ -270,7 +282,7 @@ void SdlBackend::drawRegion(const DrawList& frame, const std::vector<SdlCopy>& c
     SDL_RenderFillRect(_renderer, &region);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     for (size_t i = 0; i < frame.commands.size(); ++i) {
-        if (!SDL_HasIntersection(&boxes[i], &region)) continue;
+        if (!SDL_HasIntersection(&landings[i].box, &region)) continue;
         const DrawCommand& c = frame.commands[i];
         SDL_Rect clip = region;
         if (c.clipped) {
@@ -278,7 +290,7 @@ void SdlBackend::drawRegion(const DrawList& frame, const std::vector<SdlCopy>& c
             SDL_IntersectRect(&own, &region, &clip);
         }
         SDL_RenderSetClipRect(_renderer, &clip);
-        draw(c, copies[i]);
+        draw(c, landings[i].copy);
     }
 }
 

@@ -69,8 +69,8 @@ private:
     static SDL_Rect clipOf(const DrawCommand& c);
     void draw(const DrawCommand& c, const SdlCopy& copy);
     void drawRect(const DrawCommand& rect);
-    void drawRegion(const DrawList& frame, const std::vector<SdlCopy>& copies,
-                    const std::vector<SDL_Rect>& boxes, const SDL_Rect& region);
+    std::vector<SdlLanding> land(const DrawList& frame);
+    void drawRegion(const DrawList& frame, const std::vector<SdlLanding>& landings, const SDL_Rect& region);
     void setIcon(const PixelImage& icon);
     static int SDLCALL watchPicture(void* self, SDL_Event* event);
 

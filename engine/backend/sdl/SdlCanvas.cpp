@@ -32,7 +32,7 @@ bool SdlCanvas::makeTexture() {
     return true;
 }
 
-std::vector<SDL_Rect> SdlCanvas::begin(const DrawList& frame, const std::vector<SDL_Rect>& boxes) {
+std::vector<SDL_Rect> SdlCanvas::begin(const DrawList& frame, const std::vector<SdlLanding>& landings) {
     // The window's size in pixels; asked of the window while the picture is the target, since
     // switching the target away and back costs a round trip to the GPU (in a browser, several
     // milliseconds every frame).
@@ -51,16 +51,17 @@ std::vector<SDL_Rect> SdlCanvas::begin(const DrawList& frame, const std::vector<
     if (_keeper == Keeper::Texture && SDL_GetRenderTarget(_renderer) != _texture)
         SDL_SetRenderTarget(_renderer, _texture);
     if (!_holding || frame.clearColor != _held.clearColor) return {SDL_Rect{0, 0, width, height}};
-    return SdlChangedArea::between(_held, _heldBoxes, frame, boxes);
+    return SdlChangedArea::between(_held, _heldLandings, frame, landings);
 }
 
-void SdlCanvas::hold(const DrawList& frame, std::vector<SDL_Rect> boxes, const std::vector<SDL_Rect>& area) {
+void SdlCanvas::hold(const DrawList& frame, std::vector<SdlLanding> landings,
+                     const std::vector<SDL_Rect>& area) {
     const SDL_Rect window{0, 0, _width, _height};
     for (SDL_Rect drawn : area)
         if (SDL_IntersectRect(&drawn, &window, &drawn)) SdlChangedArea::add(_unshown, drawn);
     if (_keeper == Keeper::Nothing) return;
     _held = frame;
-    _heldBoxes = std::move(boxes);
+    _heldLandings = std::move(landings);
     _holding = true;
 }
 

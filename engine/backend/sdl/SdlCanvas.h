@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/DrawList.h"
+#include "engine/backend/sdl/SdlLanding.h"
 
 #include <SDL.h>
 
@@ -22,12 +23,16 @@ public:
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
 
-    // Makes the picture the drawing target and tells where `frame` (with a box per command)
-    // must be drawn: everywhere after a change of window size or clear colour, else where it
-    // differs from the frame held.
-    std::vector<SDL_Rect> begin(const DrawList& frame, const std::vector<SDL_Rect>& boxes);
+    // Makes the picture the drawing target and tells where `frame` (landing as given) must be
+    // drawn: everywhere after a change of window size or clear colour, else where it lands
+    // differently from the frame held.
+    std::vector<SDL_Rect> begin(const DrawList& frame, const std::vector<SdlLanding>& landings);
     // After drawing `area` (what begin gave): the frame the picture now holds.
-    void hold(const DrawList& frame, std::vector<SDL_Rect> boxes, const std::vector<SDL_Rect>& area);
+    void hold(const DrawList& frame, std::vector<SdlLanding> landings, const std::vector<SDL_Rect>& area);
+    // The frame the picture holds and where its commands landed (null when it holds none): a
+    // command that comes again lands where it did.
+    const DrawList* held() const { return _holding ? &_held : nullptr; }
+    const std::vector<SdlLanding>& heldLandings() const { return _heldLandings; }
     // Shows the picture in the window where it changed since it was last shown.
     void show();
     // The window rectangles the last show sent (the whole window for a renderer that copies it
@@ -47,7 +52,7 @@ private:
     int _width = 0, _height = 0;
     bool _holding = false; // whether _held is what the picture shows
     DrawList _held;
-    std::vector<SDL_Rect> _heldBoxes;
+    std::vector<SdlLanding> _heldLandings;
     // Drawn but not yet shown, inside the window.
     std::vector<SDL_Rect> _unshown;
     std::vector<SDL_Rect> _shown;

@@ -5,16 +5,19 @@
 namespace Engine {
 
 std::vector<SDL_Rect> SdlChangedArea::between(const DrawList& before,
-                                              const std::vector<SDL_Rect>& beforeBoxes, const DrawList& after,
-                                              const std::vector<SDL_Rect>& afterBoxes) {
+                                              const std::vector<SdlLanding>& beforeLandings,
+                                              const DrawList& after,
+                                              const std::vector<SdlLanding>& afterLandings) {
     std::vector<SDL_Rect> area;
     const size_t count = std::max(before.commands.size(), after.commands.size());
     for (size_t i = 0; i < count; ++i) {
         const bool was = i < before.commands.size(), is = i < after.commands.size();
-        if (was && is && before.commands[i] == after.commands[i]) continue;
+        if (was && is &&
+            SdlLanding::alike(before.commands[i], beforeLandings[i], after.commands[i], afterLandings[i]))
+            continue;
         // What was drawn there must go, and what is drawn now must come.
-        if (was) add(area, beforeBoxes[i]);
-        if (is) add(area, afterBoxes[i]);
+        if (was) add(area, beforeLandings[i].box);
+        if (is) add(area, afterLandings[i].box);
     }
     return area;
 }

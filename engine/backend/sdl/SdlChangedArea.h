@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/DrawList.h"
+#include "engine/backend/sdl/SdlLanding.h"
 
 #include <SDL.h>
 
@@ -9,15 +10,16 @@
 namespace Engine {
 
 // The part of the window a new frame changes: the boxes of the commands that were added, went
-// away or differ from the frame drawn before, as a few rectangles. Boxes that overlap merge;
+// away or land differently from the frame drawn before, as a few rectangles. Boxes that overlap merge;
 // past a handful of rectangles they all merge into one, so a busy frame costs one pass.
 class SdlChangedArea {
 public:
     static constexpr size_t MaxRects = 6;
 
-    // One box per command of each frame, in window pixels (empty for one that draws nothing).
-    static std::vector<SDL_Rect> between(const DrawList& before, const std::vector<SDL_Rect>& beforeBoxes,
-                                         const DrawList& after, const std::vector<SDL_Rect>& afterBoxes);
+    // Where each command of each frame lands.
+    static std::vector<SDL_Rect> between(const DrawList& before,
+                                         const std::vector<SdlLanding>& beforeLandings, const DrawList& after,
+                                         const std::vector<SdlLanding>& afterLandings);
     // Adds a box to an area, merging as above.
     static void add(std::vector<SDL_Rect>& area, SDL_Rect box);
 };

@@ -21,8 +21,9 @@ public:
     SdlQuitSignals(const SdlQuitSignals&) = delete;
     SdlQuitSignals& operator=(const SdlQuitSignals&) = delete;
 
-    // Sleeps until `until`, or until a quit signal comes (or came since the last take).
-    void waitUntil(Clock::time_point until) const;
+    // Sleeps until `until`, or until a quit signal comes (or came since the last take), or until
+    // `readable` (the display's connection, when not -1) has something to read.
+    void waitUntil(Clock::time_point until, int readable = -1) const;
     // Whether a quit signal came since the last call.
     bool takePending();
 

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/art/PngFile.h"
+#include "engine/backend/sdl/SdlDisplayEvents.h"
 #include "engine/script/Script.h"
 #include "engine/script/ScriptError.h"
 #include "engine/script/StateReport.h"
@@ -87,6 +88,7 @@ SdlRunner::SdlRunner(SdlBackend& backend, App& app, bool fixedStep, Clock::time_
         xlibIOErrorHandler = setHandler(&quitOnDisplayLoss);
         _displayLossHandled = true;
     }
+    _displayEvents = SdlDisplayEvents::connection(_backend.window());
 }
 
 SdlRunner::~SdlRunner() {
@@ -103,7 +105,7 @@ void SdlRunner::run() {
             _lastFrame = Clock::now();
             continue;
         }
-        step();
+        stepAfterRest();
     }
 }
 
@@ -120,6 +122,27 @@ void SdlRunner::step() {
     // sleeps after the last one.
     if (!_fixedStep) waitForNextFrame();
     frameNow();
+}
+
+void SdlRunner::stepAfterRest(Clock::time_point notAfter) {
+    if (!_fixedStep) rest(notAfter);
+    step();
+}
+
+SdlRunner::Clock::time_point SdlRunner::restUntil() {
+    const double seconds = _fixedStep ? 0 : std::min(_app.restSeconds(), kLongestRest);
+    if (seconds <= 0) return _lastFrame;
+    // What the last frame's present read from the display waits in SDL's queue, not on the line.
+    SDL_PumpEvents();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return _lastFrame;
+    return _lastFrame + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+void SdlRunner::rest(Clock::time_point notAfter) {
+    // Without a display to wait on (but for none at all), input could not end the sleep.
+    if (_displayEvents < 0 && !_backend.isDummy()) return;
+    const Clock::time_point until = std::min(restUntil(), notAfter);
+    if (until > Clock::now()) _quitSignals.waitUntil(until, _displayEvents);
 }
 
 void SdlRunner::stepWhenDue() {
@@ -281,7 +304,7 @@ void SdlRunner::runFor(double seconds) {
     const Clock::time_point end =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     while (Clock::now() < end && !_app.quitRequested())
-        step();
+        stepAfterRest(end);
 }
 
 void SdlRunner::screenshot(const std::filesystem::path& file) {

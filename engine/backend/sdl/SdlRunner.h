@@ -14,13 +14,17 @@
 namespace Engine {
 
 // The desktop frame loop: platform events, one app frame, present, then wait for the next
-// frame at the app's target rate. With a fixed step every frame advances game time by exactly
-// 1/30 s and nothing waits, so scripted runs are fast and repeatable. A script drives the loop
-// itself (it is also the ScriptHost the script talks to).
+// frame at the app's target rate. On a still screen with nothing due it sleeps instead, until
+// input, a quit or the next thing due (kLongestRest at most). With a fixed step every frame
+// advances game time by exactly 1/30 s and nothing waits, so scripted runs are fast and
+// repeatable. A script drives the loop itself (it is also the ScriptHost the script talks to).
 class SdlRunner : public ScriptHost {
 public:
     using Clock = std::chrono::steady_clock;
     static constexpr float kFixedStep = 1.f / 30.f;
+    // The longest sleep on a still screen: what polls the clock in its update (music waiting for
+    // its clip to be made) is never later than that. Below the longest step, so no time is lost.
+    static constexpr double kLongestRest = 0.2;
 
     // While it lives, SIGHUP, SIGINT and SIGTERM quit the app at once, even between frames,
     // and so does the X server going away (the process then ends, as Xlib ends it).
@@ -36,6 +40,9 @@ public:
     void runScript(const std::vector<ScriptCommand>& script);
     // One frame, after waiting for its time at the app's rate (none with a fixed step).
     void step();
+    // After a frame: until when the game has nothing to do (kLongestRest on at most); the last
+    // frame's time while it has or an event waits, and always with a fixed step.
+    Clock::time_point restUntil();
     // For a platform that calls in at its own pace (the browser, once per display refresh): one
     // frame when one is due at the app's rate, nothing otherwise. Never waits.
     void stepWhenDue();
@@ -66,6 +73,10 @@ private:
     void handleKey(const SDL_KeyboardEvent& event);
     void setPaused(bool paused);
     void waitForNextFrame();
+    // A step that first sleeps through a still screen, to `notAfter` at the latest (with a real
+    // clock and a display whose events can wake it).
+    void stepAfterRest(Clock::time_point notAfter = Clock::time_point::max());
+    void rest(Clock::time_point notAfter);
     // Moves the time of the next frame on by a period; far behind, it counts again from now.
     void scheduleNextFrame(Clock::time_point now);
     void frameNow();
@@ -84,6 +95,7 @@ private:
     bool _firstFrameLogged = false;
     SdlQuitSignals _quitSignals;
     bool _displayLossHandled = false;
+    int _displayEvents = -1;
 };
 
 } // namespace Engine

@@ -29,6 +29,8 @@ public:
     SdlCopy place(const DrawCommand& sprite);
     // Draws a sprite where place() put it.
     void draw(const DrawCommand& sprite, const SdlCopy& copy);
+    // A texture place() gave in the frame before is on screen in this one too.
+    void keep(SDL_Texture* texture) { _textures.keep(texture); }
     void endFrame();
     const SdlTextureCache& cache() const { return _textures; }
 

@@ -36,6 +36,8 @@ public:
     SdlCopy place(const DrawCommand& text);
     // Draws a text where place() put it.
     void draw(const DrawCommand& text, const SdlCopy& copy);
+    // A texture place() gave in the frame before is on screen in this one too.
+    void keep(SDL_Texture* texture) { _cache.keep(texture); }
     // Where draw() would put the text, and in how many lines.
     std::optional<TextExtent> measure(const DrawCommand& text);
     void endFrame() { _cache.endFrame(); }

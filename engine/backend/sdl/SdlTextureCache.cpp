@@ -22,14 +22,20 @@ SDL_Texture* SdlTextureCache::insert(const std::string& key, SDL_Texture* textur
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     Entry& entry = _entries[key];
     if (entry.texture) {
+        _byTexture.erase(entry.texture);
         SDL_DestroyTexture(entry.texture);
         _bytes -= entry.bytes;
         if (entry.lastUsed == _frame) _drawnBytes -= entry.bytes;
     }
     entry = {texture, place, size_t(w) * size_t(h) * 4, 0};
+    _byTexture[texture] = &entry;
     _bytes += entry.bytes;
     touch(entry);
     return texture;
+}
+
+void SdlTextureCache::keep(SDL_Texture* texture) {
+    if (const auto found = _byTexture.find(texture); found != _byTexture.end()) touch(*found->second);
 }
 
 void SdlTextureCache::touch(Entry& entry) {
@@ -47,6 +53,7 @@ void SdlTextureCache::evict(bool dropOld) {
         const bool tooOld = dropOld && used + KeepFrames < _frame;
         if (_bytes <= _drawnBytes + _slack && !tooOld) break;
         const auto found = _entries.find(key);
+        _byTexture.erase(found->second.texture);
         SDL_DestroyTexture(found->second.texture);
         _bytes -= found->second.bytes;
         _entries.erase(found);
@@ -64,6 +71,7 @@ void SdlTextureCache::clear() {
     for (auto& [key, entry] : _entries)
         SDL_DestroyTexture(entry.texture);
     _entries.clear();
+    _byTexture.clear();
     _bytes = 0;
     _drawnBytes = 0;
 }

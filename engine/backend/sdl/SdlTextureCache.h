@@ -27,6 +27,8 @@ public:
     SDL_Texture* find(const std::string& key, SDL_Rect* place = nullptr);
     // Takes ownership of texture.
     SDL_Texture* insert(const std::string& key, SDL_Texture* texture, SDL_Rect place = {});
+    // Marks a texture of the cache as drawn this frame, as find() does; nothing for another.
+    void keep(SDL_Texture* texture);
     void endFrame();
     void clear();
 
@@ -53,6 +55,8 @@ private:
     size_t _drawnBytes = 0;
     uint64_t _frame = 1;
     std::unordered_map<std::string, Entry> _entries;
+    // The same entries by texture (a map's entries stay where they are).
+    std::unordered_map<SDL_Texture*, Entry*> _byTexture;
 };
 
 } // namespace Engine

@@ -54,15 +54,18 @@ SdlQuitSignals::~SdlQuitSignals() {
     wakeRead = wakeWrite = -1;
 }
 
-void SdlQuitSignals::waitUntil(Clock::time_point until) const {
-    pollfd wake{wakeRead, POLLIN, 0};
+void SdlQuitSignals::waitUntil(Clock::time_point until, int readable) const {
+    pollfd wake[2]{};
+    nfds_t count = 0;
+    for (const int fd : {wakeRead, readable})
+        if (fd >= 0) wake[count++] = {fd, POLLIN, 0};
     while (!quitPending) {
         const auto left = until - Clock::now();
         if (left <= Clock::duration::zero()) return;
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
         const timespec timeout{static_cast<time_t>(seconds.count()),
                                static_cast<long>(std::chrono::nanoseconds(left - seconds).count())};
-        if (::ppoll(&wake, wakeRead < 0 ? 0 : 1, &timeout, nullptr) > 0) return;
+        if (::ppoll(wake, count, &timeout, nullptr) > 0) return;
     }
 }
 

@@ -4,8 +4,10 @@
 #include "engine/Log.h"
 
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <set>
 #include <string>
@@ -19,6 +21,8 @@ struct PageLoop {
     SdlRunner& runner;
     std::function<void()> finish;
     int refreshesPerCall = 1;
+    bool resting = false;
+    long restTimer = 0;
 };
 std::unique_ptr<PageLoop> page;
 
@@ -33,6 +37,34 @@ void callAtTheAppsRate() {
     emscripten_set_main_loop_timing(EM_TIMING_RAF, perCall);
 }
 
+// The browser calls in again: an event came, the page called, or what was due is.
+void wake() {
+    if (!page || !page->resting) return;
+    page->resting = false;
+    emscripten_clear_timeout(page->restTimer);
+    emscripten_resume_main_loop();
+}
+
+void wakeWhenDue(void*) {
+    wake();
+}
+
+int SDLCALL wakeOnEvent(void*, SDL_Event*) {
+    wake();
+    return 0;
+}
+
+// A still screen: the browser stops calling in until then (the page's events wake it sooner).
+bool restedUntilDue() {
+    const auto left = page->runner.restUntil() - SdlRunner::Clock::now();
+    if (left <= SdlRunner::Clock::duration::zero()) return false;
+    page->resting = true;
+    emscripten_pause_main_loop();
+    page->restTimer = emscripten_set_timeout(
+        &wakeWhenDue, std::chrono::duration<double, std::milli>(left).count(), nullptr);
+    return true;
+}
+
 void browserFrame() {
     page->runner.stepWhenDue();
     if (page->runner.finished()) {
@@ -40,7 +72,7 @@ void browserFrame() {
         page->finish();
         return;
     }
-    callAtTheAppsRate();
+    if (!restedUntilDue()) callAtTheAppsRate();
 }
 
 // The state report's rectangles in the page's CSS pixels, the coordinates a page script (or a
@@ -69,6 +101,7 @@ void FrameLoop::Run(SdlRunner& runner, std::function<void()> finish) {
     page = std::make_unique<PageLoop>(PageLoop{runner, std::move(finish)});
     // The first frame was drawn before the loop: the page learns when, for its figures.
     EM_ASM(Module.zorvantaPage.started());
+    SDL_AddEventWatch(&wakeOnEvent, nullptr);
     // Called at every display refresh; this returns to the page rather than waiting for it.
     emscripten_set_main_loop(&browserFrame, 0, false);
 }
@@ -92,11 +125,15 @@ EMSCRIPTEN_KEEPALIVE const char* zorvanta_state() {
 // The page hidden (another tab, the phone's home screen, the tab closing) or shown again: the
 // desktop's minimise and restore, so the stores are flushed and reminders scheduled or cancelled.
 EMSCRIPTEN_KEEPALIVE void zorvanta_set_background(int background) {
-    if (Engine::page) Engine::page->runner.setBackground(background != 0);
+    if (!Engine::page) return;
+    Engine::wake();
+    Engine::page->runner.setBackground(background != 0);
 }
 
 // The phone's Back, which the page takes from its history.
 EMSCRIPTEN_KEEPALIVE void zorvanta_back() {
-    if (Engine::page) Engine::page->runner.back();
+    if (!Engine::page) return;
+    Engine::wake();
+    Engine::page->runner.back();
 }
 }

@@ -7,7 +7,7 @@ namespace Engine {
 SdlQuitSignals::SdlQuitSignals() = default;
 SdlQuitSignals::~SdlQuitSignals() = default;
 
-void SdlQuitSignals::waitUntil(Clock::time_point) const {}
+void SdlQuitSignals::waitUntil(Clock::time_point, int) const {}
 
 bool SdlQuitSignals::takePending() {
     return false;
