@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 namespace Engine {
@@ -31,14 +32,33 @@ SDL_Point defaultWindowSize() {
     return {int(std::lround(kDefaultWidth * fit)), int(std::lround(kDefaultHeight * fit))};
 }
 
+// Sets a variable for SDL's start only, unless the environment gives it; true when it did.
+bool setForStart(const char* name, const char* value) {
+    if (std::getenv(name)) return false;
+    setenv(name, value, 1);
+    return true;
+}
+
+// With no session bus named, D-Bus would start one through dbus-launch, looked for along the
+// whole PATH, before SDL reaches the display; where no session bus runs there is no screen saver
+// or input method to reach over one. A bus in the user's runtime folder is still found.
+const char* sessionBusForStart() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code error;
+    if (runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", error)) return nullptr;
+    return "disabled:";
+}
+
 // The game reads no typed text, so the X input method need not parse the locale's compose
-// table, about a third of SDL's start under X. Only SDL's start sees the empty table: programs
-// the game opens later (a browser for a link) inherit the user's own.
+// table, about a third of SDL's start under X. Only SDL's start sees the empty table and the
+// unknown bus: programs the game opens later (a browser for a link) inherit the user's own.
 void startVideo(bool dummy) {
-    const bool composeGiven = std::getenv("XCOMPOSEFILE") != nullptr;
-    if (!composeGiven) setenv("XCOMPOSEFILE", "/dev/null", 1);
+    const bool compose = setForStart("XCOMPOSEFILE", "/dev/null");
+    const char* bus = sessionBusForStart();
+    const bool busSet = bus && setForStart("DBUS_SESSION_BUS_ADDRESS", bus);
     const int started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    if (!composeGiven) unsetenv("XCOMPOSEFILE");
+    if (compose) unsetenv("XCOMPOSEFILE");
+    if (busSet) unsetenv("DBUS_SESSION_BUS_ADDRESS");
     if (started != 0) failSdl("cannot start SDL video");
     // With no display to reach SDL settles for drawing off-screen: the game would run with no
     // window to show it. Unless that was asked for, say so and how to run without one.
