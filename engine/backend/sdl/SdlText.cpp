@@ -78,6 +78,9 @@ SdlText::SdlText(SDL_Renderer* renderer, const Faces& faces)
         _regular = openFont(faces.regular, "FontPath");
         _bold = openFont(faces.bold, "FontBoldPath");
         _display = openFont(faces.display, "FontDisplayPath");
+        // The display face is drawn only large (titles, headings), where hinting changes little
+        // and a TrueType face's hinting program costs more than drawing its outlines.
+        TTF_SetFontHinting(_display, TTF_HINTING_NONE);
     } catch (...) {
         for (TTF_Font* font : {_regular, _bold})
             if (font) TTF_CloseFont(font);
