@@ -5,7 +5,6 @@
 #include "engine/backend/sdl/SdlRendererChoice.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -69,6 +68,18 @@ void startVideo(bool dummy) {
         throw std::runtime_error(
             "no display found (neither an X server at DISPLAY nor a Wayland compositor answers); "
             "to run without one, draw off-screen with --video dummy");
+    }
+}
+
+// Pixels as words, 0xXXRRGGBB, to the bytes R, G, B: the window is opaque, whatever blending
+// left in the top byte is not shown.
+void xrgbToRgb(const uint8_t* words, uint8_t* rgb, size_t pixels) {
+    for (size_t i = 0; i < pixels; ++i, words += 4, rgb += 3) {
+        uint32_t pixel;
+        std::memcpy(&pixel, words, 4);
+        rgb[0] = uint8_t(pixel >> 16);
+        rgb[1] = uint8_t(pixel >> 8);
+        rgb[2] = uint8_t(pixel);
     }
 }
 
@@ -342,6 +353,20 @@ void SdlBackend::setIcon(const PixelImage& icon) {
 PixelImage SdlBackend::readPixels() const {
     const Vec2 size = screenSize();
     PixelImage image(int(size.x), int(size.y));
+    uint8_t* out = image.rgba.data();
+    readRows([&out, &image](const uint8_t* rgb, int rows) {
+        for (size_t i = 0, n = size_t(image.width) * size_t(rows); i < n; ++i, rgb += 3, out += 4) {
+            std::memcpy(out, rgb, 3);
+            out[3] = 255;
+        }
+    });
+    return image;
+}
+
+void SdlBackend::readRows(const std::function<void(const uint8_t* rgb, int rows)>& take) const {
+    constexpr int bandRows = 32;
+    const Vec2 size = screenSize();
+    const int width = int(size.x), height = int(size.y);
     SDL_RenderSetClipRect(_renderer, nullptr);
     Uint32 format = SDL_GetWindowPixelFormat(_window);
     if (SDL_Texture* target = SDL_GetRenderTarget(_renderer))
@@ -349,22 +374,17 @@ PixelImage SdlBackend::readPixels() const {
     // The usual 32-bit layout is read as it is and put in order here: SDL's general conversion
     // takes a few times as long for a whole screen.
     const bool xrgb = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
-    if (SDL_RenderReadPixels(_renderer, nullptr, xrgb ? format : Uint32(SDL_PIXELFORMAT_RGBA32),
-                             image.rgba.data(), image.width * 4) != 0)
-        failSdl("cannot read the screen");
-    if (!xrgb) return image;
-    // Each pixel as one word, 0xXXRRGGBB, becomes the bytes R, G, B, 255: the window is opaque,
-    // whatever blending left in the alpha byte is not shown. Whole words let the compiler turn
-    // several pixels at a time, twice as fast as byte by byte.
-    static_assert(std::endian::native == std::endian::little, "the bytes of a word as x86 and wasm lay them");
-    uint8_t* bytes = image.rgba.data();
-    for (size_t i = 0; i < image.rgba.size(); i += 4) {
-        uint32_t pixel;
-        std::memcpy(&pixel, bytes + i, 4);
-        pixel = __builtin_bswap32(pixel) >> 8 | 0xFF000000u;
-        std::memcpy(bytes + i, &pixel, 4);
+    std::vector<uint8_t> words(xrgb ? size_t(width) * bandRows * 4 : 0);
+    std::vector<uint8_t> rgb(size_t(width) * bandRows * 3);
+    for (int top = 0; top < height; top += bandRows) {
+        const SDL_Rect band{0, top, width, std::min(bandRows, height - top)};
+        const bool read =
+            xrgb ? SDL_RenderReadPixels(_renderer, &band, format, words.data(), width * 4) == 0
+                 : SDL_RenderReadPixels(_renderer, &band, SDL_PIXELFORMAT_RGB24, rgb.data(), width * 3) == 0;
+        if (!read) failSdl("cannot read the screen");
+        if (xrgb) xrgbToRgb(words.data(), rgb.data(), size_t(width) * size_t(band.h));
+        take(rgb.data(), band.h);
     }
-    return image;
 }
 
 } // namespace Engine
