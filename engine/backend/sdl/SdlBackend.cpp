@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
+#include "engine/backend/sdl/SdlBackgroundTask.h"
 #include "engine/Log.h"
 #include "engine/backend/sdl/SdlCopy.h"
 #include "engine/backend/sdl/SdlRendererChoice.h"
@@ -124,15 +125,24 @@ SdlBackend::SdlBackend(const SdlOptions& options) : _dummy(options.dummyVideo), 
         SdlRendererChoice::resolve(options.renderer, _dummy, SdlRendererChoice::gpuPresent());
     // Without this the software renderer's window surface is itself drawn through OpenGL.
     if (renderer == SdlRendererChoice::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The faces are opened and the icon drawn while SDL reaches the display.
+    std::unique_ptr<SdlFaces> faces;
+    PixelImage icon;
+    SdlBackgroundTask ahead([&faces, &icon, &options] {
+        faces = std::make_unique<SdlFaces>(SdlFaces::Paths{
+            options.fontPath, options.fontBoldPath, options.fontDisplayPath, options.fontFallbackPath});
+        if (options.icon) icon = options.icon();
+    });
     startVideo(_dummy);
     try {
+        ahead.wait();
         SDL_Point size = options.width > 0 && options.height > 0
                              ? SDL_Point{options.width, options.height}
                              : (_dummy ? SDL_Point{kDefaultWidth, kDefaultHeight} : defaultWindowSize());
         _window = SDL_CreateWindow("Zorvanta", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!_window) failSdl("cannot open the window");
-        if (!options.icon.rgba.empty()) setIcon(options.icon);
+        if (!icon.rgba.empty()) setIcon(icon);
         _renderer = createRenderer(_window, renderer);
         if (!_renderer && renderer != SdlRendererChoice::Software) {
             Log::warning("no " + renderer + " renderer (" + SDL_GetError() + "); drawing in software");
@@ -146,9 +156,7 @@ SdlBackend::SdlBackend(const SdlOptions& options) : _dummy(options.dummyVideo), 
             ddpi > 0)
             _dpi = ddpi;
         _shapes = std::make_unique<SdlShapes>(_renderer);
-        _text = std::make_unique<SdlText>(_renderer,
-                                          SdlText::Faces{options.fontPath, options.fontBoldPath,
-                                                         options.fontDisplayPath, options.fontFallbackPath});
+        _text = std::make_unique<SdlText>(_renderer, std::move(faces));
         _canvas = std::make_unique<SdlCanvas>(_renderer);
         SDL_AddEventWatch(&SdlBackend::watchPicture, this);
     } catch (...) {
