@@ -1,7 +1,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
-#include "engine/backend/sdl/SdlBackgroundTask.h"
 #include "engine/Log.h"
+#include "engine/backend/sdl/SdlBackgroundTask.h"
 #include "engine/backend/sdl/SdlCopy.h"
 #include "engine/backend/sdl/SdlRendererChoice.h"
 
