@@ -147,7 +147,7 @@ Engine::SdlOptions backendOptions(const CommandLine& cl) {
     options.fontDisplayPath = Framework::Settings::GetResourcePath("FontDisplayPath");
     options.fontFallbackPath = Framework::Settings::GetResourcePath("FontFallbackPath");
     options.defaultDpi = defaultDpi();
-    options.icon = Screens::GameMark::Icon(kWindowIconSize);
+    options.icon = [] { return Screens::GameMark::Icon(kWindowIconSize); };
     options.appId = ZORVANTA_APP_ID;
     options.renderer = cl.renderer.empty() ? Framework::Settings::GetString("Renderer") : cl.renderer;
     return options;

@@ -1,48 +1,48 @@
 #include "progress/AesCryptography.h"
 
-#include <openssl/evp.h>
+#include <nettle/aes.h>
+#include <nettle/cbc.h>
 
-#include <memory>
+#include <algorithm>
 #include <stdexcept>
 
 namespace Progress {
 
 namespace {
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
-
 constexpr size_t keyBytes = AesCryptography::KeySize / 8;
 constexpr size_t blockBytes = AesCryptography::BlockSize / 8;
+static_assert(blockBytes == AES_BLOCK_SIZE && keyBytes == AES256_KEY_SIZE);
 
-// Fetched once: OpenSSL looks the algorithm up in its providers at every set-up given
-// EVP_aes_256_cbc(), and every preference read and written is one.
-const EVP_CIPHER* aes256Cbc() {
-    static EVP_CIPHER* const cipher = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
-    return cipher ? cipher : EVP_aes_256_cbc();
+// Nettle's CBC takes the block function with an untyped context.
+void encryptBlocks(const void* context, size_t length, uint8_t* dst, const uint8_t* src) {
+    aes256_encrypt(static_cast<const aes256_ctx*>(context), length, dst, src);
 }
 
-CipherContext begin(const Bytes& key, const Bytes& IV, bool encrypt) {
+void decryptBlocks(const void* context, size_t length, uint8_t* dst, const uint8_t* src) {
+    aes256_decrypt(static_cast<const aes256_ctx*>(context), length, dst, src);
+}
+
+void checkSizes(const Bytes& key, const Bytes& IV) {
     if (key.size() != keyBytes) throw std::invalid_argument("AES key must be 32 bytes");
     if (IV.size() != blockBytes) throw std::invalid_argument("AES IV must be 16 bytes");
-    CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!context ||
-        EVP_CipherInit_ex(context.get(), aes256Cbc(), nullptr, key.data(), IV.data(), encrypt ? 1 : 0) != 1)
-        throw std::runtime_error("AES cipher cannot be set up");
-    return context;
 }
 
-// Runs the whole of src through the cipher; padding is PKCS#7, OpenSSL's default.
-Bytes run(const Bytes& src, const Bytes& key, const Bytes& IV, bool encrypt) {
-    auto context = begin(key, IV, encrypt);
-    Bytes out(src.size() + blockBytes);
-    int written = 0;
-    int last = 0;
-    if (EVP_CipherUpdate(context.get(), out.data(), &written, src.data(), static_cast<int>(src.size())) !=
-            1 ||
-        EVP_CipherFinal_ex(context.get(), out.data() + written, &last) != 1)
-        throw std::runtime_error(encrypt ? "AES encryption failed"
-                                         : "AES data does not decrypt (bad padding)");
-    out.resize(static_cast<size_t>(written + last));
+// PKCS#7: one to sixteen bytes, each holding their count, so that a whole block always ends it.
+Bytes padded(const Bytes& src) {
+    const size_t fill = blockBytes - src.size() % blockBytes;
+    Bytes out(src);
+    out.insert(out.end(), fill, static_cast<uint8_t>(fill));
     return out;
+}
+
+// The length of plain without its padding; throws when the padding is not well formed.
+size_t unpaddedSize(const Bytes& plain) {
+    const size_t fill = plain.back();
+    if (fill == 0 || fill > blockBytes ||
+        !std::all_of(plain.end() - static_cast<std::ptrdiff_t>(fill), plain.end(),
+                     [fill](uint8_t b) { return b == fill; }))
+        throw std::runtime_error("AES data does not decrypt (bad padding)");
+    return plain.size() - fill;
 }
 } // namespace
 
@@ -57,7 +57,13 @@ Bytes AesCryptography::Encrypt(const Bytes& src, const std::string& key, const s
 }
 
 Bytes AesCryptography::Encrypt(const Bytes& src, const Bytes& key, const Bytes& IV) {
-    return run(src, key, IV, true);
+    checkSizes(key, IV);
+    aes256_ctx context;
+    aes256_set_encrypt_key(&context, key.data());
+    Bytes chain(IV);
+    Bytes out = padded(src);
+    cbc_encrypt(&context, &encryptBlocks, blockBytes, chain.data(), out.size(), out.data(), out.data());
+    return out;
 }
 
 Bytes AesCryptography::Decrypt(const Bytes& src, const std::string& key, const std::string& IV) {
@@ -71,7 +77,16 @@ Bytes AesCryptography::Decrypt(const Bytes& src, const Bytes& key, const Bytes& 
 }
 
 Bytes AesCryptography::DecryptExact(const Bytes& src, const Bytes& key, const Bytes& IV) {
-    return run(src, key, IV, false);
+    checkSizes(key, IV);
+    if (src.empty() || src.size() % blockBytes != 0)
+        throw std::runtime_error("AES data is not a whole number of blocks");
+    aes256_ctx context;
+    aes256_set_decrypt_key(&context, key.data());
+    Bytes chain(IV);
+    Bytes plain(src.size());
+    cbc_decrypt(&context, &decryptBlocks, blockBytes, chain.data(), src.size(), plain.data(), src.data());
+    plain.resize(unpaddedSize(plain));
+    return plain;
 }
 
 } // namespace Progress

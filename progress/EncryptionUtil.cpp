@@ -4,7 +4,7 @@
 #include "progress/AesCryptography.h"
 #include "progress/Base64.h"
 
-#include <openssl/rand.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
@@ -15,8 +15,8 @@ constexpr size_t ivBytes = AesCryptography::BlockSize / 8;
 
 Bytes freshIV() {
     Bytes IV(ivBytes);
-    if (RAND_bytes(IV.data(), static_cast<int>(IV.size())) != 1)
-        throw std::runtime_error("no secure random bytes for the IV");
+    // The kernel's generator (the browser's crypto.getRandomValues in the web build).
+    if (getentropy(IV.data(), IV.size()) != 0) throw std::runtime_error("no secure random bytes for the IV");
     return IV;
 }
 } // namespace

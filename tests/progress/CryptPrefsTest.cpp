@@ -156,6 +156,40 @@ TEST(AesCryptographyTest, ByteTokensAndZeroFilledDecryption) {
     EXPECT_THROW(AesCryptography::Encrypt(plain, Bytes(31, 0), Bytes(16, 0)), std::invalid_argument);
 }
 
+// Several blocks chained: from `openssl enc -aes-256-cbc -a` with the key and IV texts "key"
+// and "iv" zero-filled.
+TEST(AesCryptographyTest, ChainedBlocksMatchOpenssl) {
+    const std::string text = "The stored form stays byte for byte the same";
+    const Bytes cipher = AesCryptography::Encrypt(Bytes(text.begin(), text.end()), "key", "iv");
+    EXPECT_EQ(Base64::Encode(cipher), "norGSwTMOHOIqnCQAxPCF+1JirzwgWR8TPw9RUSwuvQEfXG2+I32w3Lzs15Ajwmz");
+    const Bytes back = AesCryptography::DecryptExact(cipher, AesCryptography::GetByteToken("key", 256),
+                                                     AesCryptography::GetByteToken("iv", 128));
+    EXPECT_EQ(std::string(back.begin(), back.end()), text);
+}
+
+// A block encrypted alone decrypts, as the first block of a longer text, to itself: so a chosen
+// last block shows how its padding is read.
+TEST(AesCryptographyTest, PaddingIsReadStrictly) {
+    const Bytes key(32, 7), IV(16, 9);
+    const auto lastBlock = [&](const Bytes& block) {
+        Bytes cipher = AesCryptography::Encrypt(block, key, IV);
+        cipher.resize(16);
+        return cipher;
+    };
+    Bytes fifteen(15, 'a');
+    fifteen.push_back(1);
+    EXPECT_EQ(AesCryptography::DecryptExact(lastBlock(fifteen), key, IV), Bytes(15, 'a'));
+    EXPECT_EQ(AesCryptography::DecryptExact(lastBlock(Bytes(16, 16)), key, IV), Bytes());
+
+    Bytes mixed(13, 'a');
+    mixed.insert(mixed.end(), {3, 2, 3});
+    const Bytes damaged[] = {Bytes(16, 0), Bytes(16, 17), mixed};
+    for (const Bytes& block : damaged)
+        EXPECT_THROW(AesCryptography::DecryptExact(lastBlock(block), key, IV), std::runtime_error);
+    for (const Bytes& cipher : {Bytes(), Bytes(15, 1), Bytes(17, 1)})
+        EXPECT_THROW(AesCryptography::DecryptExact(cipher, key, IV), std::runtime_error);
+}
+
 TEST(Base64Test, EncodesAndRejects) {
     const struct {
         Bytes data;

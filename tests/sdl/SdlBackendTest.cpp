@@ -430,6 +430,24 @@ TEST(SdlBackendFonts, MissingFontIsAClearErrorNamingTheSetting) {
     }
 }
 
+// SDL starts with no compose table and no D-Bus autolaunch; programs opened afterwards see the
+// user's environment as it was.
+TEST(SdlBackendStart, LeavesTheEnvironmentAsItWas) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const char* names[] = {"XCOMPOSEFILE", "DBUS_SESSION_BUS_ADDRESS"};
+    for (const char* given : {static_cast<const char*>(nullptr), "unix:path=/run/user/1000/bus"}) {
+        for (const char* name : names)
+            given ? setenv(name, given, 1) : unsetenv(name);
+        { SdlBackend backend(options()); }
+        for (const char* name : names) {
+            const char* now = std::getenv(name);
+            EXPECT_EQ(now ? std::string(now) : "(unset)", given ? given : "(unset)") << name;
+        }
+    }
+    for (const char* name : names)
+        unsetenv(name);
+}
+
 } // namespace
 
 namespace {

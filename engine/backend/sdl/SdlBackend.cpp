@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
 #include "engine/Log.h"
+#include "engine/backend/sdl/SdlBackgroundTask.h"
 #include "engine/backend/sdl/SdlCopy.h"
 #include "engine/backend/sdl/SdlRendererChoice.h"
 
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 namespace Engine {
@@ -31,14 +33,33 @@ SDL_Point defaultWindowSize() {
     return {int(std::lround(kDefaultWidth * fit)), int(std::lround(kDefaultHeight * fit))};
 }
 
+// Sets a variable for SDL's start only, unless the environment gives it; true when it did.
+bool setForStart(const char* name, const char* value) {
+    if (std::getenv(name)) return false;
+    setenv(name, value, 1);
+    return true;
+}
+
+// With no session bus named, D-Bus would start one through dbus-launch, looked for along the
+// whole PATH, before SDL reaches the display; where no session bus runs there is no screen saver
+// or input method to reach over one. A bus in the user's runtime folder is still found.
+const char* sessionBusForStart() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code error;
+    if (runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", error)) return nullptr;
+    return "disabled:";
+}
+
 // The game reads no typed text, so the X input method need not parse the locale's compose
-// table, about a third of SDL's start under X. Only SDL's start sees the empty table: programs
-// the game opens later (a browser for a link) inherit the user's own.
+// table, about a third of SDL's start under X. Only SDL's start sees the empty table and the
+// unknown bus: programs the game opens later (a browser for a link) inherit the user's own.
 void startVideo(bool dummy) {
-    const bool composeGiven = std::getenv("XCOMPOSEFILE") != nullptr;
-    if (!composeGiven) setenv("XCOMPOSEFILE", "/dev/null", 1);
+    const bool compose = setForStart("XCOMPOSEFILE", "/dev/null");
+    const char* bus = sessionBusForStart();
+    const bool busSet = bus && setForStart("DBUS_SESSION_BUS_ADDRESS", bus);
     const int started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    if (!composeGiven) unsetenv("XCOMPOSEFILE");
+    if (compose) unsetenv("XCOMPOSEFILE");
+    if (busSet) unsetenv("DBUS_SESSION_BUS_ADDRESS");
     if (started != 0) failSdl("cannot start SDL video");
     // With no display to reach SDL settles for drawing off-screen: the game would run with no
     // window to show it. Unless that was asked for, say so and how to run without one.
@@ -48,6 +69,18 @@ void startVideo(bool dummy) {
         throw std::runtime_error(
             "no display found (neither an X server at DISPLAY nor a Wayland compositor answers); "
             "to run without one, draw off-screen with --video dummy");
+    }
+}
+
+// Pixels as words, 0xXXRRGGBB, to the bytes R, G, B: the window is opaque, whatever blending
+// left in the top byte is not shown.
+void xrgbToRgb(const uint8_t* words, uint8_t* rgb, size_t pixels) {
+    for (size_t i = 0; i < pixels; ++i, words += 4, rgb += 3) {
+        uint32_t pixel;
+        std::memcpy(&pixel, words, 4);
+        rgb[0] = uint8_t(pixel >> 16);
+        rgb[1] = uint8_t(pixel >> 8);
+        rgb[2] = uint8_t(pixel);
     }
 }
 
@@ -92,15 +125,24 @@ SdlBackend::SdlBackend(const SdlOptions& options) : _dummy(options.dummyVideo), 
         SdlRendererChoice::resolve(options.renderer, _dummy, SdlRendererChoice::gpuPresent());
     // Without this the software renderer's window surface is itself drawn through OpenGL.
     if (renderer == SdlRendererChoice::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The faces are opened and the icon drawn while SDL reaches the display.
+    std::unique_ptr<SdlFaces> faces;
+    PixelImage icon;
+    SdlBackgroundTask ahead([&faces, &icon, &options] {
+        faces = std::make_unique<SdlFaces>(SdlFaces::Paths{
+            options.fontPath, options.fontBoldPath, options.fontDisplayPath, options.fontFallbackPath});
+        if (options.icon) icon = options.icon();
+    });
     startVideo(_dummy);
     try {
+        ahead.wait();
         SDL_Point size = options.width > 0 && options.height > 0
                              ? SDL_Point{options.width, options.height}
                              : (_dummy ? SDL_Point{kDefaultWidth, kDefaultHeight} : defaultWindowSize());
         _window = SDL_CreateWindow("Zorvanta", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!_window) failSdl("cannot open the window");
-        if (!options.icon.rgba.empty()) setIcon(options.icon);
+        if (!icon.rgba.empty()) setIcon(icon);
         _renderer = createRenderer(_window, renderer);
         if (!_renderer && renderer != SdlRendererChoice::Software) {
             Log::warning("no " + renderer + " renderer (" + SDL_GetError() + "); drawing in software");
@@ -114,9 +156,7 @@ SdlBackend::SdlBackend(const SdlOptions& options) : _dummy(options.dummyVideo), 
             ddpi > 0)
             _dpi = ddpi;
         _shapes = std::make_unique<SdlShapes>(_renderer);
-        _text = std::make_unique<SdlText>(_renderer,
-                                          SdlText::Faces{options.fontPath, options.fontBoldPath,
-                                                         options.fontDisplayPath, options.fontFallbackPath});
+        _text = std::make_unique<SdlText>(_renderer, std::move(faces));
         _canvas = std::make_unique<SdlCanvas>(_renderer);
         SDL_AddEventWatch(&SdlBackend::watchPicture, this);
     } catch (...) {
@@ -333,6 +373,20 @@ void SdlBackend::setIcon(const PixelImage& icon) {
 PixelImage SdlBackend::readPixels() const {
     const Vec2 size = screenSize();
     PixelImage image(int(size.x), int(size.y));
+    uint8_t* out = image.rgba.data();
+    readRows([&out, &image](const uint8_t* rgb, int rows) {
+        for (size_t i = 0, n = size_t(image.width) * size_t(rows); i < n; ++i, rgb += 3, out += 4) {
+            std::memcpy(out, rgb, 3);
+            out[3] = 255;
+        }
+    });
+    return image;
+}
+
+void SdlBackend::readRows(const std::function<void(const uint8_t* rgb, int rows)>& take) const {
+    constexpr int bandRows = 32;
+    const Vec2 size = screenSize();
+    const int width = int(size.x), height = int(size.y);
     SDL_RenderSetClipRect(_renderer, nullptr);
     Uint32 format = SDL_GetWindowPixelFormat(_window);
     if (SDL_Texture* target = SDL_GetRenderTarget(_renderer))
@@ -340,18 +394,17 @@ PixelImage SdlBackend::readPixels() const {
     // The usual 32-bit layout is read as it is and put in order here: SDL's general conversion
     // takes a few times as long for a whole screen.
     const bool xrgb = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
-    if (SDL_RenderReadPixels(_renderer, nullptr, xrgb ? format : Uint32(SDL_PIXELFORMAT_RGBA32),
-                             image.rgba.data(), image.width * 4) != 0)
-        failSdl("cannot read the screen");
-    if (!xrgb) return image;
-    for (size_t i = 0; i < image.rgba.size(); i += 4) {
-        uint32_t pixel;
-        std::memcpy(&pixel, &image.rgba[i], 4);
-        // The window is opaque: whatever blending left in the alpha byte is not shown.
-        const uint8_t rgba[4] = {uint8_t(pixel >> 16), uint8_t(pixel >> 8), uint8_t(pixel), 255};
-        std::memcpy(&image.rgba[i], rgba, 4);
+    std::vector<uint8_t> words(xrgb ? size_t(width) * bandRows * 4 : 0);
+    std::vector<uint8_t> rgb(size_t(width) * bandRows * 3);
+    for (int top = 0; top < height; top += bandRows) {
+        const SDL_Rect band{0, top, width, std::min(bandRows, height - top)};
+        const bool read =
+            xrgb ? SDL_RenderReadPixels(_renderer, &band, format, words.data(), width * 4) == 0
+                 : SDL_RenderReadPixels(_renderer, &band, SDL_PIXELFORMAT_RGB24, rgb.data(), width * 3) == 0;
+        if (!read) failSdl("cannot read the screen");
+        if (xrgb) xrgbToRgb(words.data(), rgb.data(), size_t(width) * size_t(band.h));
+        take(rgb.data(), band.h);
     }
-    return image;
 }
 
 } // namespace Engine

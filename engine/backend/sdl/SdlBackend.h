@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,8 +48,11 @@ public:
     // The window lost what it showed: draw and show the next frame whole. The backend sees for
     // itself when the window is uncovered or resized or the renderer loses its targets.
     void invalidate();
-    // The picture as drawn by the last render().
+    // The picture as drawn by the last render(), opaque.
     PixelImage readPixels() const;
+    // The same a band of rows at a time, top to bottom, as R, G, B bytes: a screenshot then
+    // needs no copy of the whole screen.
+    void readRows(const std::function<void(const uint8_t* rgb, int rows)>& take) const;
     // The window rectangles the last present() sent to the window.
     const std::vector<SDL_Rect>& shownArea() const { return _canvas->shown(); }
 

@@ -1,7 +1,7 @@
 #include "engine/backend/sdl/SdlRunner.h"
 
 #include "engine/Log.h"
-#include "engine/art/PngFile.h"
+#include "engine/art/PngStream.h"
 #include "engine/backend/sdl/SdlDisplayEvents.h"
 #include "engine/script/Script.h"
 #include "engine/script/ScriptError.h"
@@ -310,9 +310,11 @@ void SdlRunner::runFor(double seconds) {
 void SdlRunner::screenshot(const std::filesystem::path& file) {
     // The last frame drawn again, read before it is presented.
     _backend.render(_app.lastFrame());
-    const PixelImage image = _backend.readPixels();
+    const Vec2 size = _backend.screenSize();
+    PngStream png(file, int(size.x), int(size.y));
+    _backend.readRows([&png](const uint8_t* rgb, int rows) { png.write(rgb, rows); });
     _backend.present();
-    PngFile::write(file, image);
+    png.finish();
 }
 
 void SdlRunner::writeState(const std::filesystem::path& file) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 namespace Engine {
 
@@ -12,14 +11,6 @@ namespace {
 
 constexpr size_t kSlackBytes = 512u << 10;
 constexpr int kMaxPixelSize = 512;
-
-TTF_Font* openFont(const std::string& path, const char* setting) {
-    TTF_Font* font = TTF_OpenFont(path.c_str(), 32);
-    if (!font)
-        throw std::runtime_error(std::string("cannot open the font ") + setting + " \"" + path +
-                                 "\": " + TTF_GetError());
-    return font;
-}
 
 // The UTF-8 letter at i, moving i past it; a broken sequence reads as one replacement letter.
 Uint32 nextLetter(const std::string& text, size_t& i) {
@@ -70,46 +61,20 @@ SDL_Rect inkOf(SDL_Surface* surface) {
 
 } // namespace
 
-SdlText::SdlText(SDL_Renderer* renderer, const Faces& faces)
-    : _renderer(renderer), _fallbackPath(faces.fallback), _cache(kSlackBytes) {
-    if (!TTF_WasInit() && TTF_Init() != 0)
-        throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
-    try {
-        _regular = openFont(faces.regular, "FontPath");
-        _bold = openFont(faces.bold, "FontBoldPath");
-        _display = openFont(faces.display, "FontDisplayPath");
-    } catch (...) {
-        for (TTF_Font* font : {_regular, _bold})
-            if (font) TTF_CloseFont(font);
-        TTF_Quit();
-        throw;
-    }
-}
+SdlText::SdlText(SDL_Renderer* renderer, std::unique_ptr<SdlFaces> faces)
+    : _renderer(renderer), _faces(std::move(faces)), _cache(kSlackBytes) {}
 
 SdlText::~SdlText() {
+    // The textures go before the faces stop SDL_ttf.
     _cache.clear();
-    for (TTF_Font* font : {_regular, _bold, _display, _fallback})
-        if (font) TTF_CloseFont(font);
-    TTF_Quit();
-}
-
-TTF_Font* SdlText::fallback() {
-    if (_fallbackTried) return _fallback;
-    _fallbackTried = true;
-    if (_fallbackPath.empty()) return nullptr;
-    _fallback = TTF_OpenFont(_fallbackPath.c_str(), 32);
-    if (!_fallback)
-        Log::error("cannot open the font FontFallbackPath \"" + _fallbackPath + "\": " + TTF_GetError() +
-                   "; letters the faces lack show as boxes");
-    return _fallback;
 }
 
 TTF_Font* SdlText::font(const DrawCommand& c) {
-    TTF_Font* own = face(c);
+    TTF_Font* own = _faces->of(c);
     for (size_t i = 0; i < c.text.size();) {
         const Uint32 letter = nextLetter(c.text, i);
         if (letter >= ' ' && !TTF_GlyphIsProvided32(own, letter)) {
-            TTF_Font* other = fallback();
+            TTF_Font* other = _faces->fallback();
             return other ? other : own;
         }
     }

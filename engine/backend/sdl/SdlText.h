@@ -3,11 +3,13 @@
 #include "engine/DrawCommand.h"
 #include "engine/TextExtent.h"
 #include "engine/backend/sdl/SdlCopy.h"
+#include "engine/backend/sdl/SdlFaces.h"
 #include "engine/backend/sdl/SdlTextureCache.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,15 +21,8 @@ namespace Engine {
 // the state report).
 class SdlText {
 public:
-    // Font files: the screen face, its bold, the display face and the fallback.
-    struct Faces {
-        std::string regular, bold, display, fallback;
-    };
-
-    // Throws std::runtime_error naming the font when the screen, bold or display face cannot be
-    // opened. The fallback is opened when a text first needs it; without it such a text keeps
-    // its own face.
-    SdlText(SDL_Renderer* renderer, const Faces& faces);
+    // Without a fallback face a text with a letter its face lacks keeps its own face.
+    SdlText(SDL_Renderer* renderer, std::unique_ptr<SdlFaces> faces);
     ~SdlText();
     SdlText(const SdlText&) = delete;
     SdlText& operator=(const SdlText&) = delete;
@@ -55,16 +50,9 @@ private:
     SDL_Texture* texture(const DrawCommand& c, int pixelSize, int wrapWidth, SDL_Rect* ink);
     // The command's face, or the fallback when that face lacks one of its letters.
     TTF_Font* font(const DrawCommand& c);
-    TTF_Font* face(const DrawCommand& c) const { return c.display ? _display : c.bold ? _bold : _regular; }
-    TTF_Font* fallback();
 
     SDL_Renderer* _renderer;
-    TTF_Font* _regular = nullptr;
-    TTF_Font* _bold = nullptr;
-    TTF_Font* _display = nullptr;
-    std::string _fallbackPath;
-    TTF_Font* _fallback = nullptr;
-    bool _fallbackTried = false;
+    std::unique_ptr<SdlFaces> _faces;
     SdlTextureCache _cache;
 };
 

@@ -1,10 +1,11 @@
 // Each library does one real thing; the first failure is printed and fails the program.
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <nettle/aes.h>
+#include <nettle/cbc.h>
 #include <nlohmann/json.hpp>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 #include <png.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -55,22 +56,36 @@ void checkPng() {
             "libpng: round trip");
 }
 
-void checkCrypto() {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    require(EVP_Digest("abc", 3, digest, &length, EVP_sha256(), nullptr) == 1 && length == 32,
-            "libcrypto: SHA-256");
-    std::string hex;
-    for (unsigned i = 0; i < length; ++i) {
+std::string hex(const unsigned char* bytes, size_t size) {
+    std::string text;
+    for (size_t i = 0; i < size; ++i) {
         char two[3];
-        std::snprintf(two, sizeof two, "%02x", digest[i]);
-        hex += two;
+        std::snprintf(two, sizeof two, "%02x", bytes[i]);
+        text += two;
     }
-    require(hex == "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad",
-            "libcrypto: SHA-256 of abc");
+    return text;
+}
+
+void encryptBlocks(const void* context, size_t length, uint8_t* dst, const uint8_t* src) {
+    aes256_encrypt(static_cast<const aes256_ctx*>(context), length, dst, src);
+}
+
+// The first block of NIST SP 800-38A's CBC-AES256 example.
+void checkCrypto() {
+    const unsigned char key[32] = {0x60, 0x3d, 0xeb, 0x10, 0x15, 0xca, 0x71, 0xbe, 0x2b, 0x73, 0xae,
+                                   0xf0, 0x85, 0x7d, 0x77, 0x81, 0x1f, 0x35, 0x2c, 0x07, 0x3b, 0x61,
+                                   0x08, 0xd7, 0x2d, 0x98, 0x10, 0xa3, 0x09, 0x14, 0xdf, 0xf4};
+    unsigned char iv[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    const unsigned char plain[16] = {0x6b, 0xc1, 0xbe, 0xe2, 0x2e, 0x40, 0x9f, 0x96,
+                                     0xe9, 0x3d, 0x7e, 0x11, 0x73, 0x93, 0x17, 0x2a};
+    aes256_ctx context;
+    aes256_set_encrypt_key(&context, key);
+    unsigned char cipher[16];
+    cbc_encrypt(&context, &encryptBlocks, sizeof cipher, iv, sizeof cipher, cipher, plain);
+    require(hex(cipher, sizeof cipher) == "f58c4c04d6e5f1ba779eabfb5f7bfbd6", "Nettle: AES-256-CBC");
     unsigned char a[16] = {}, b[16] = {};
-    require(RAND_bytes(a, sizeof a) == 1 && RAND_bytes(b, sizeof b) == 1 && std::memcmp(a, b, sizeof a) != 0,
-            "libcrypto: RAND_bytes");
+    require(getentropy(a, sizeof a) == 0 && getentropy(b, sizeof b) == 0 && std::memcmp(a, b, sizeof a) != 0,
+            "getentropy");
 }
 
 void checkJson() {
