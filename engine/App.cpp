@@ -126,7 +126,8 @@ double App::restSeconds() {
         std::lock_guard lock(_postedMutex);
         if (!_posted.empty()) return 0;
     }
-    if (_lastFrameChanged || _pendingLoad || !_destroyQueue.empty() || !_input.quiet()) return 0;
+    if (_lastFrameChanged || _ranPosted || _pendingLoad || !_destroyQueue.empty() || !_input.quiet())
+        return 0;
     return std::max(0.0, std::min(_tweens.secondsToMove(), _routines.nextResume() - Time::time()));
 }
 
@@ -181,6 +182,17 @@ void App::quit() {
 void App::post(std::function<void()> fn) {
     std::lock_guard lock(_postedMutex);
     _posted.push_back(std::move(fn));
+    wake();
+}
+
+void App::wake() {
+    std::lock_guard lock(_wakerMutex);
+    if (_waker) _waker();
+}
+
+void App::setWaker(std::function<void()> waker) {
+    std::lock_guard lock(_wakerMutex);
+    _waker = std::move(waker);
 }
 
 void App::runPosted() {
@@ -189,6 +201,7 @@ void App::runPosted() {
         std::lock_guard lock(_postedMutex);
         posted.swap(_posted);
     }
+    _ranPosted = !posted.empty();
     for (auto& fn : posted) {
         try {
             fn();

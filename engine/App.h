@@ -74,14 +74,21 @@ public:
     bool quitRequested() const { return _quitRequested; }
     bool isPaused() const { return _paused; }
 
-    // Runs fn on the frame thread at the end of the next frame; callable from any thread.
+    // Runs fn on the frame thread at the end of the next frame; callable from any thread, and
+    // ends the frame loop's rest.
     void post(std::function<void()> fn);
+    // Ends the frame loop's rest, from any thread: what another thread made (a sound clip) is
+    // looked for by the next frame. The frame loop says how (none: nothing rests).
+    // Static, so a thread that may outlive the app can call it.
+    static void wake();
+    static void setWaker(std::function<void()> waker);
 
     // Draw list of the last frame.
     const DrawList& lastFrame() const { return _lastFrame; }
     // After a frame: the seconds of game time before the next frame has anything to do. None
     // while anything is under way (a running tween, a routine waiting on a frame, a scene load, a
-    // posted callback, a touch or key, a frame that drew something new); until the first tween's
+    // posted callback or one that ran in the frame, whose news the next frame's updates read, a
+    // touch or key, a frame that drew something new); until the first tween's
     // delay ends or the first routine resumes otherwise, infinity when nothing waits. The frame
     // loop may sleep that long, waking for input.
     double restSeconds();
@@ -103,6 +110,8 @@ private:
     template <typename Fn> void forEachLiveComponent(Fn&& fn);
 
     static inline App* _instance = nullptr;
+    static inline std::mutex _wakerMutex;
+    static inline std::function<void()> _waker;
 
     Backend& _backend;
     Input _input;
@@ -117,6 +126,7 @@ private:
     std::vector<Handle<Node>> _destroyQueue;
     std::mutex _postedMutex;
     std::vector<std::function<void()>> _posted;
+    bool _ranPosted = false;
     DrawList _lastFrame;
     bool _lastFrameChanged = true;
     int _targetFrameRate = 60;

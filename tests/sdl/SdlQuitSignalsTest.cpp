@@ -46,6 +46,22 @@ TEST(SdlQuitSignals, ASignalOnAnotherThreadEndsTheWaitAtOnceAndIsTakenOnce) {
     }
 }
 
+TEST(SdlQuitSignals, AWakeFromAnotherThreadEndsOneWaitAndIsNoQuit) {
+    SdlQuitSignals signals;
+    std::thread waker([&signals] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        signals.wake();
+    });
+    auto start = SdlQuitSignals::Clock::now();
+    signals.waitUntil(start + std::chrono::seconds(30));
+    waker.join();
+    EXPECT_LT(SdlQuitSignals::Clock::now() - start, std::chrono::seconds(10));
+    EXPECT_FALSE(signals.takePending());
+    start = SdlQuitSignals::Clock::now();
+    signals.waitUntil(start + std::chrono::milliseconds(30));
+    EXPECT_GE(SdlQuitSignals::Clock::now() - start, std::chrono::milliseconds(30)) << "the wake is used up";
+}
+
 TEST(SdlQuitSignals, AnIgnoredSignalStaysIgnoredAndHandlersComeBackAfterwards) {
     const auto before = handlerOf(SIGTERM);
     std::signal(SIGHUP, SIG_IGN);

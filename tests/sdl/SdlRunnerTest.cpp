@@ -4,6 +4,7 @@
 
 #include "engine/backend/sdl/SdlRunner.h"
 #include "engine/App.h"
+#include "engine/Component.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
@@ -13,6 +14,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -67,21 +69,53 @@ TEST_F(SdlRunnerTest, AStillScreenSleepsUntilWhatIsDueAndRunsItOnTime) {
     Node* node = Node::create("n");
     const Clock::time_point start = Clock::now();
     Clock::time_point resumed{};
-    node->StartRoutine([](Clock::time_point& at) -> Routine {
-        co_await WaitSeconds{0.3f};
+    const double gameStart = Time::time();
+    double gameResumed = 0;
+    // Longer than the longest step a stall may take: the rest counts whole in game time.
+    node->StartRoutine([](Clock::time_point& at, double& gameAt) -> Routine {
+        co_await WaitSeconds{1.f};
         at = Clock::now();
-    }(resumed));
+        gameAt = Time::time();
+    }(resumed, gameResumed));
     const int before = Time::frameCount();
-    runner.runFor(0.6);
-    // 18 frames at the app's rate; at rest, one per longest rest and the routine's own.
-    EXPECT_LE(Time::frameCount() - before, 9);
-    EXPECT_GE(resumed - start, std::chrono::milliseconds(300));
-    EXPECT_LT(resumed - start, std::chrono::milliseconds(300 + 80)) << "a rest never makes what is due late";
+    runner.runFor(1.2);
+    // 36 frames at the app's rate; at rest, the first, the routine's own and the last.
+    EXPECT_LE(Time::frameCount() - before, 6);
+    EXPECT_GE(resumed - start, std::chrono::milliseconds(1000));
+    EXPECT_LT(resumed - start, std::chrono::milliseconds(1000 + 80)) << "a rest never makes what is due late";
+    EXPECT_NEAR(gameResumed - gameStart, std::chrono::duration<double>(resumed - start).count(), 0.08);
 
     Tweens::rotate(*node, 90, 10);
     const int moving = Time::frameCount();
     runner.runFor(0.3);
     EXPECT_GE(Time::frameCount() - moving, 5) << "a running tween gets its frames (9; 2 at rest)";
+}
+
+// Reads, in its update, what a callback posted from another thread left for it.
+class News : public Component {
+public:
+    bool posted = false;
+    Clock::time_point read{};
+
+protected:
+    void update() override {
+        if (posted && read == Clock::time_point{}) read = Clock::now();
+    }
+};
+
+TEST_F(SdlRunnerTest, ACallbackPostedFromAnotherThreadEndsTheRestAndItsNewsIsReadAtOnce) {
+    News* news = Node::create("news")->addComponent<News>();
+    runner.runFor(0.1); // at rest by now: nothing moves or waits
+    Clock::time_point posted{};
+    std::thread poster([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        posted = Clock::now();
+        app.post([news] { news->posted = true; });
+    });
+    runner.runFor(1.0);
+    poster.join();
+    ASSERT_TRUE(news->posted);
+    EXPECT_LT(news->read - posted, std::chrono::milliseconds(100));
 }
 
 } // namespace

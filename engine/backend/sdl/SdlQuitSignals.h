@@ -23,7 +23,11 @@ public:
 
     // Sleeps until `until`, or until a quit signal comes (or came since the last take), or until
     // `readable` (the display's connection, when not -1) has something to read.
+    // A wake() since the last wait ends it too.
     void waitUntil(Clock::time_point until, int readable = -1) const;
+    // Ends the wait (or the next one) early, from any thread: work done elsewhere that the next
+    // frame should see.
+    void wake() const;
     // Whether a quit signal came since the last call.
     bool takePending();
 

@@ -83,15 +83,17 @@ double secondsBetween(SdlRunner::Clock::time_point a, SdlRunner::Clock::time_poi
 
 SdlRunner::SdlRunner(SdlBackend& backend, App& app, bool fixedStep, Clock::time_point processStart)
     : _backend(backend), _app(app), _fixedStep(fixedStep), _processStart(processStart),
-      _lastFrame(Clock::now()), _nextFrame(_lastFrame) {
+      _lastFrame(Clock::now()), _restEnd(_lastFrame), _nextFrame(_lastFrame) {
     if (const auto setHandler = xSetIOErrorHandler()) {
         xlibIOErrorHandler = setHandler(&quitOnDisplayLoss);
         _displayLossHandled = true;
     }
     _displayEvents = SdlDisplayEvents::connection(_backend.window());
+    App::setWaker([this] { _quitSignals.wake(); });
 }
 
 SdlRunner::~SdlRunner() {
+    App::setWaker({});
     if (const auto setHandler = _displayLossHandled ? xSetIOErrorHandler() : nullptr)
         setHandler(xlibIOErrorHandler);
 }
@@ -130,12 +132,15 @@ void SdlRunner::stepAfterRest(Clock::time_point notAfter) {
 }
 
 SdlRunner::Clock::time_point SdlRunner::restUntil() {
+    _restEnd = _lastFrame;
     const double seconds = _fixedStep ? 0 : std::min(_app.restSeconds(), kLongestRest);
     if (seconds <= 0) return _lastFrame;
     // What the last frame's present read from the display waits in SDL's queue, not on the line.
     SDL_PumpEvents();
     if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return _lastFrame;
-    return _lastFrame + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    _restEnd =
+        _lastFrame + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    return _restEnd;
 }
 
 void SdlRunner::rest(Clock::time_point notAfter) {
@@ -164,9 +169,13 @@ void SdlRunner::frameNow() {
     pollEvents();
     if (_app.quitRequested()) return;
     const Clock::time_point now = Clock::now();
+    // A stall is cut to the longest step; a rest the game asked for is not a stall.
+    const double rested = std::max(0.0, secondsBetween(_lastFrame, std::min(now, _restEnd)));
     const float delta =
-        _fixedStep ? kFixedStep : std::clamp(float(secondsBetween(_lastFrame, now)), 0.f, kLongestStep);
+        _fixedStep ? kFixedStep
+                   : std::clamp(float(secondsBetween(_lastFrame, now)), 0.f, float(rested) + kLongestStep);
     _lastFrame = now;
+    _restEnd = now;
     _app.frame(delta);
     _backend.present();
     if (!_firstFrameLogged) {

@@ -22,9 +22,10 @@ class SdlRunner : public ScriptHost {
 public:
     using Clock = std::chrono::steady_clock;
     static constexpr float kFixedStep = 1.f / 30.f;
-    // The longest sleep on a still screen: what polls the clock in its update (music waiting for
-    // its clip to be made) is never later than that. Below the longest step, so no time is lost.
-    static constexpr double kLongestRest = 0.2;
+    // The longest sleep on a still screen. What is due wakes it sooner (a tween, a routine, a
+    // clip made or a callback posted on another thread, input); the frame after a rest advances
+    // game time by all of it, so nothing timed falls behind.
+    static constexpr double kLongestRest = 5;
 
     // While it lives, SIGHUP, SIGINT and SIGTERM quit the app at once, even between frames,
     // and so does the X server going away (the process then ends, as Xlib ends it).
@@ -88,6 +89,8 @@ private:
     bool _fixedStep;
     Clock::time_point _processStart;
     Clock::time_point _lastFrame;
+    // Until when the last frame said it may rest: the next frame's step counts that time whole.
+    Clock::time_point _restEnd;
     Clock::time_point _nextFrame;
     SdlTouches _touches;
     std::function<void()> _back;

@@ -1,5 +1,6 @@
 #include "engine/synth/SoundBaker.h"
 
+#include "engine/App.h"
 #include "engine/AudioClips.h"
 
 #include <condition_variable>
@@ -27,7 +28,10 @@ void bake(const std::vector<SoundBank::Recipe>& recipes, BakeQueue& queue, std::
         queue.busy = true;
         lock.unlock();
         auto clip = SoundBank::tryMake(recipe, stop);
-        if (clip && !stop.stop_requested()) AudioClips::add(std::move(*clip));
+        if (clip && !stop.stop_requested()) {
+            AudioClips::add(std::move(*clip));
+            App::wake(); // a frame at rest may wait for it
+        }
         lock.lock();
         queue.busy = false;
         queue.idle.notify_all();

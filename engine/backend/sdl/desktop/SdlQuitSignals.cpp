@@ -17,11 +17,15 @@ int wakePipe[2] = {-1, -1};
 int& wakeRead = wakePipe[0];
 int& wakeWrite = wakePipe[1];
 
+void ringWake() {
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(wakeWrite, &byte, 1);
+}
+
 void noteQuit(int) {
     const int saved = errno;
     quitPending = 1;
-    const char byte = 1;
-    [[maybe_unused]] const auto written = ::write(wakeWrite, &byte, 1);
+    ringWake();
     errno = saved;
 }
 
@@ -65,8 +69,15 @@ void SdlQuitSignals::waitUntil(Clock::time_point until, int readable) const {
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
         const timespec timeout{static_cast<time_t>(seconds.count()),
                                static_cast<long>(std::chrono::nanoseconds(left - seconds).count())};
-        if (::ppoll(wake, count, &timeout, nullptr) > 0) return;
+        if (::ppoll(wake, count, &timeout, nullptr) <= 0) continue;
+        // A quit leaves its byte for takePending(); a plain wake is used up here.
+        if (!quitPending && (wake[0].revents & POLLIN)) drain();
+        return;
     }
+}
+
+void SdlQuitSignals::wake() const {
+    if (wakeWrite >= 0) ringWake();
 }
 
 bool SdlQuitSignals::takePending() {

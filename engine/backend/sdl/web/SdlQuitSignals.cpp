@@ -9,6 +9,9 @@ SdlQuitSignals::~SdlQuitSignals() = default;
 
 void SdlQuitSignals::waitUntil(Clock::time_point, int) const {}
 
+// One thread: what could wake the page runs between its frames.
+void SdlQuitSignals::wake() const {}
+
 bool SdlQuitSignals::takePending() {
     return false;
 }
