@@ -110,9 +110,12 @@ bool VoiceMixer::add(Voice& v, float* mix, int frames) const {
     return true;
 }
 
+bool VoiceMixer::sounding() const {
+    return std::any_of(_voices.begin(), _voices.end(), sounds);
+}
+
 void VoiceMixer::mix(int16_t* out, int frames) {
-    const auto sounds = [](const Voice& v) { return v.samples && !v.paused; };
-    if (std::none_of(_voices.begin(), _voices.end(), sounds)) {
+    if (!sounding()) {
         // Silence, most of the time on a still screen: not rounded sample by sample.
         std::fill_n(out, size_t(frames) * 2, int16_t(0));
         return;

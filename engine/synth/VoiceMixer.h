@@ -27,6 +27,8 @@ public:
     void stop(int voice);
     void setVolume(int voice, float volume);
     bool isPlaying(int voice) const;
+    // Whether any voice plays: else mix() writes silence.
+    bool sounding() const;
 
     // Fills `frames` stereo frames (2 samples each) with every voice that plays.
     void mix(int16_t* out, int frames);
@@ -50,6 +52,7 @@ private:
     };
     using ClipKey = std::tuple<std::string, const void*, size_t>;
 
+    static bool sounds(const Voice& v) { return v.samples && !v.paused; }
     const Samples* samplesFor(const AudioClip& clip);
     int freeVoice(bool loop);
     Voice* voiceOf(int voice);

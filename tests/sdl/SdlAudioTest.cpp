@@ -65,6 +65,31 @@ TEST(SdlAudio, EffectsNeverTakeTheMusicChannel) {
     EXPECT_TRUE(audio.isPlaying(loop));
 }
 
+// Polls for up to two seconds; the audio thread runs at its own pace.
+template <typename Condition> bool soon(Condition condition) {
+    for (int i = 0; i < 200 && !condition(); ++i)
+        SDL_Delay(10);
+    return condition();
+}
+
+TEST(SdlAudio, TheAudioThreadSleepsThroughSilenceAndEachWayASoundStartsWakesIt) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudio audio;
+    ASSERT_TRUE(audio.isOpen());
+    ASSERT_TRUE(soon([&] { return audio.resting(); })) << "nothing sounds";
+    const AudioClip blip = tone("blip", 0.1f);
+    const int effect = audio.play(blip, 1, false);
+    EXPECT_TRUE(soon([&] { return !audio.isPlaying(effect); })) << "a new sound is mixed to its end";
+    ASSERT_TRUE(soon([&] { return audio.resting(); })) << "and the thread sleeps again";
+
+    const AudioClip music = tone("music", 2);
+    const int loop = audio.play(music, 1, true);
+    audio.pause(loop);
+    ASSERT_TRUE(soon([&] { return audio.resting(); })) << "paused music is silence";
+    audio.resume(loop);
+    EXPECT_TRUE(soon([&] { return !audio.resting(); })) << "resumed music wakes the thread";
+}
+
 TEST(SdlAudio, NoDeviceMeansSilenceNotFailure) {
     setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
     SdlAudio audio;

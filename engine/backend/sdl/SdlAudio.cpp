@@ -8,18 +8,12 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr int kBufferFrames = 1024;
-
-// Keeps SDL's audio thread off the mixer for as long as it lives.
-class Held {
-public:
-    explicit Held(SDL_AudioDeviceID device) : _device(device) { SDL_LockAudioDevice(device); }
-    ~Held() { SDL_UnlockAudioDevice(_device); }
-    Held(const Held&) = delete;
-    Held& operator=(const Held&) = delete;
-
-private:
-    SDL_AudioDeviceID _device;
-};
+// The browser calls fill() on the page's only thread, which must never wait.
+#ifdef __EMSCRIPTEN__
+constexpr bool kOwnAudioThread = false;
+#else
+constexpr bool kOwnAudioThread = true;
+#endif
 
 } // namespace
 
@@ -48,47 +42,79 @@ SdlAudio::SdlAudio() {
 
 SdlAudio::~SdlAudio() {
     if (_device == 0) return;
+    {
+        const std::lock_guard lock(_mixing);
+        _closing = true;
+    }
+    _soundStarts.notify_all();
     SDL_CloseAudioDevice(_device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SDLCALL SdlAudio::fill(void* self, Uint8* stream, int bytes) {
-    static_cast<SdlAudio*>(self)->_mixer->mix(reinterpret_cast<int16_t*>(stream), bytes / 4);
+    static_cast<SdlAudio*>(self)->mixInto(reinterpret_cast<int16_t*>(stream), bytes / 4);
+}
+
+void SdlAudio::mixInto(int16_t* out, int frames) {
+    std::unique_lock lock(_mixing);
+    // After a buffer of silence the thread waits for a sound instead of writing more of it (a
+    // paused SDL device would go on waking to write silence). The wait lets go of the mixer, so
+    // a sound started meanwhile is in the very next buffer, from its first sample.
+    if (kOwnAudioThread && _lastSilent && !_mixer->sounding()) {
+        _resting = true;
+        _soundStarts.wait(lock, [this] { return _closing || _mixer->sounding(); });
+        _resting = false;
+    }
+    _lastSilent = !_mixer->sounding();
+    _mixer->mix(out, frames);
+}
+
+bool SdlAudio::resting() const {
+    const std::lock_guard lock(_mixing);
+    return _resting;
 }
 
 int SdlAudio::play(const AudioClip& clip, float volume, bool loop) {
     if (!isOpen()) return -1;
-    const Held held(_device);
-    return _mixer->play(clip, volume, loop);
+    int voice = -1;
+    {
+        const std::lock_guard lock(_mixing);
+        voice = _mixer->play(clip, volume, loop);
+    }
+    _soundStarts.notify_all();
+    return voice;
 }
 
 void SdlAudio::pause(int voice) {
     if (!isOpen()) return;
-    const Held held(_device);
+    const std::lock_guard lock(_mixing);
     _mixer->pause(voice);
 }
 
 void SdlAudio::resume(int voice) {
     if (!isOpen()) return;
-    const Held held(_device);
-    _mixer->resume(voice);
+    {
+        const std::lock_guard lock(_mixing);
+        _mixer->resume(voice);
+    }
+    _soundStarts.notify_all();
 }
 
 void SdlAudio::stop(int voice) {
     if (!isOpen()) return;
-    const Held held(_device);
+    const std::lock_guard lock(_mixing);
     _mixer->stop(voice);
 }
 
 void SdlAudio::setVolume(int voice, float volume) {
     if (!isOpen()) return;
-    const Held held(_device);
+    const std::lock_guard lock(_mixing);
     _mixer->setVolume(voice, volume);
 }
 
 bool SdlAudio::isPlaying(int voice) const {
     if (!isOpen()) return false;
-    const Held held(_device);
+    const std::lock_guard lock(_mixing);
     return _mixer->isPlaying(voice);
 }
 
