@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlAudio.h"
 
 #include "engine/Log.h"
+#include "engine/backend/sdl/SdlAudioThread.h"
 
 namespace Engine {
 
@@ -8,12 +9,6 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr int kBufferFrames = 1024;
-// The browser calls fill() on the page's only thread, which must never wait.
-#ifdef __EMSCRIPTEN__
-constexpr bool kOwnAudioThread = false;
-#else
-constexpr bool kOwnAudioThread = true;
-#endif
 
 } // namespace
 
@@ -60,7 +55,7 @@ void SdlAudio::mixInto(int16_t* out, int frames) {
     // After a buffer of silence the thread waits for a sound instead of writing more of it (a
     // paused SDL device would go on waking to write silence). The wait lets go of the mixer, so
     // a sound started meanwhile is in the very next buffer, from its first sample.
-    if (kOwnAudioThread && _lastSilent && !_mixer->sounding()) {
+    if (SdlAudioThread::mayWait() && _lastSilent && !_mixer->sounding()) {
         _resting = true;
         _soundStarts.wait(lock, [this] { return _closing || _mixer->sounding(); });
         _resting = false;
