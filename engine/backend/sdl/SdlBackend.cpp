@@ -4,6 +4,7 @@
 #include "engine/backend/sdl/SdlBackgroundTask.h"
 #include "engine/backend/sdl/SdlCopy.h"
 #include "engine/backend/sdl/SdlRendererChoice.h"
+#include "engine/backend/sdl/SdlWindowIcon.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,13 +126,14 @@ SdlBackend::SdlBackend(const SdlOptions& options) : _dummy(options.dummyVideo), 
         SdlRendererChoice::resolve(options.renderer, _dummy, SdlRendererChoice::gpuPresent());
     // Without this the software renderer's window surface is itself drawn through OpenGL.
     if (renderer == SdlRendererChoice::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    // The faces are opened and the icon drawn while SDL reaches the display.
+    // The faces are opened and the icon drawn (where the window shows one) while SDL reaches the
+    // display.
     std::unique_ptr<SdlFaces> faces;
     PixelImage icon;
     SdlBackgroundTask ahead([&faces, &icon, &options] {
         faces = std::make_unique<SdlFaces>(SdlFaces::Paths{
             options.fontPath, options.fontBoldPath, options.fontDisplayPath, options.fontFallbackPath});
-        if (options.icon) icon = options.icon();
+        if (options.icon && SdlWindowIcon::Shown()) icon = options.icon();
     });
     startVideo(_dummy);
     try {
