@@ -28,6 +28,7 @@ Node::~Node() {
     // one of them finishes first, and none starts after.
     for (const auto& c : _components)
         c->endLife();
+    _found.clear();
     _components.clear();
 }
 
@@ -173,6 +174,7 @@ void Node::attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->_node = this;
     _components.push_back(std::move(component));
+    _found.clear();
     raw->awake();
     if (raw->_node == this && activeInHierarchy()) raw->setLive(true);
 }

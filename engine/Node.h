@@ -67,9 +67,20 @@ public:
         attach(std::move(component));
         return raw;
     }
+    // The first component that is a T.
     template <typename T> T* getComponent() const {
-        for (const auto& c : _components)
-            if (auto* t = componentCast<T>(c.get())) return t;
+        const std::vector<void*>& all = found<T>();
+        return all.empty() ? nullptr : static_cast<T*>(all.front());
+    }
+    // fn(T&) for each component that is a T, in the order they were added; fn adds none.
+    template <typename T, typename Fn> void forEachComponent(Fn&& fn) const {
+        for (void* c : found<T>())
+            fn(*static_cast<T*>(c));
+    }
+    // component, one of this node's, as a T; null when it is not one.
+    template <typename T> T* componentAs(const Component& component) const {
+        for (void* c : found<T>())
+            if (static_cast<const Component*>(static_cast<T*>(c)) == &component) return static_cast<T*>(c);
         return nullptr;
     }
     template <typename T> T* getComponentInChildren(bool includeInactive = false) const {
@@ -111,10 +122,20 @@ private:
     // The parents are known active: each node below need only look at its own flag.
     template <typename T> void collectBelow(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !_active) return;
-        for (const auto& c : _components)
-            if (auto* t = componentCast<T>(c.get())) found.push_back(t);
+        forEachComponent<T>([&found](T& t) { found.push_back(&t); });
         for (const auto& child : _children)
             child->collectBelow<T>(found, includeInactive);
+    }
+    // The components that are a T. Answers are kept per type until a component is added: every
+    // frame asks each node on screen for the same few types, mostly to hear "none".
+    template <typename T> const std::vector<void*>& found() const {
+        const void* key = &typeKey<T>;
+        for (const Found& f : _found)
+            if (f.type == key) return f.components;
+        std::vector<void*> all;
+        for (const auto& c : _components)
+            if (T* t = componentCast<T>(c.get())) all.push_back(t);
+        return _found.emplace_back(Found{key, std::move(all)}).components;
     }
     std::unique_ptr<Node> detach();
     void markDestroying();
@@ -128,6 +149,13 @@ private:
     Scene* _scene = nullptr;
     std::vector<std::unique_ptr<Node>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    // getComponent's answers, by type; emptied whenever _components changes.
+    struct Found {
+        const void* type;
+        std::vector<void*> components;
+    };
+    template <typename T> static constexpr char typeKey = 0;
+    mutable std::vector<Found> _found;
     Vec3 _position;
     float _rotation = 0;
     Vec3 _scale = Vec3::one();

@@ -2,7 +2,6 @@
 
 #include "engine/App.h"
 #include "engine/Camera.h"
-#include "engine/ComponentCast.h"
 #include "engine/Node.h"
 #include "engine/Screen.h"
 #include "engine/SpriteRenderer.h"
@@ -80,20 +79,21 @@ void fitAspect(DrawCommand& cmd, Vec2 native) {
 } // namespace
 
 std::optional<DrawCommand> Renderer::uiCommand(const Ui::UiTree::Entry& entry) {
-    auto* rt = entry.graphic->node().getComponent<Ui::RectTransform>();
+    const Node& node = entry.graphic->node();
+    auto* rt = node.getComponent<Ui::RectTransform>();
     if (!rt || entry.alpha <= 0) return std::nullopt;
     // Under a mask of no area (a panel folded shut) nothing shows, not even a pixel row.
     if (entry.clipped && (entry.clip.w <= 0 || entry.clip.h <= 0)) return std::nullopt;
     DrawCommand cmd = placedCommand(entry, *rt);
     if (cmd.color.a <= 0) return std::nullopt;
-    if (auto* image = componentCast<Ui::Image>(entry.graphic)) {
+    if (auto* image = node.componentAs<Ui::Image>(*entry.graphic)) {
         if (image->invisible) return std::nullopt;
         if (!image->sprite.empty()) {
             cmd.kind = DrawCommand::Kind::Sprite;
             cmd.shape = image->sprite.shape;
             if (image->preserveAspect) fitAspect(cmd, image->sprite.nativeSize);
         }
-    } else if (auto* text = componentCast<Ui::Text>(entry.graphic)) {
+    } else if (auto* text = node.componentAs<Ui::Text>(*entry.graphic)) {
         if (text->text.empty()) return std::nullopt;
         cmd.kind = DrawCommand::Kind::Text;
         cmd.text = text->text;

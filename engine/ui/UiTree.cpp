@@ -1,7 +1,6 @@
 #include "engine/ui/UiTree.h"
 
 #include "engine/App.h"
-#include "engine/ComponentCast.h"
 #include "engine/Node.h"
 #include "engine/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -91,12 +90,11 @@ void walk(Node& node, Inherited state, bool isLayerRoot, std::vector<UiTree::Ent
         }
     }
     state = apply(state, node);
-    for (const auto& c : node.components()) {
-        auto* graphic = componentCast<Graphic>(c.get());
-        if (!graphic || !graphic->isActiveAndEnabled()) continue;
-        out.push_back(
-            {graphic, state.alpha, state.blocks && graphic->raycastTarget, state.clipped, state.clip});
-    }
+    node.forEachComponent<Graphic>([&](Graphic& graphic) {
+        if (graphic.isActiveAndEnabled())
+            out.push_back(
+                {&graphic, state.alpha, state.blocks && graphic.raycastTarget, state.clipped, state.clip});
+    });
     for (const auto& child : node.children())
         walk(*child, state, false, out, layers);
 }
