@@ -37,7 +37,7 @@ void Sequence::restartPass() {
 
 float Sequence::secondsToEnd() const {
     if (loops < 0) return std::numeric_limits<float>::infinity();
-    return std::max(0.f, delay + passDuration() * float(loops - _pass) - _elapsed);
+    return std::max(0.f, (delay + passDuration()) * float(loops - _pass) - _elapsed);
 }
 
 bool Sequence::advance(float dt) {
@@ -59,8 +59,9 @@ bool Sequence::advance(float dt) {
             return true;
         }
         restartPass();
-        position -= length;
-        _elapsed -= length;
+        _elapsed -= delay + length;
+        position = _elapsed - delay;
+        if (position < 0) return false;
     }
     playTo(position);
     return false;

@@ -14,7 +14,8 @@ class Sequence : public TweenBase {
 public:
     void append(std::shared_ptr<Tween> tween);
     void appendInterval(float seconds);
-    // Delay before the first pass only.
+    // Pause before each pass: a looping attention cue (a pulse every few seconds) lets the
+    // screen rest between its passes.
     float delay = 0;
     // Number of passes; -1 loops without end.
     int loops = 1;

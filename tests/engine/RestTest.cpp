@@ -55,6 +55,15 @@ TEST_F(RestTest, WhatRunsKeepsFramesComingAndWhatWaitsSaysWhenItIsDue) {
              n.setActive(false);
          },
          0.5 - settled},
+        {"a loop between its passes",
+         [](Node& n) {
+             auto loop = Tweens::sequence(n);
+             Tweens::append(*loop, Tweens::rotate(n, 90, 0.01f));
+             loop->delay = 1;
+             loop->loops = -1;
+             loop->advance(1.02f); // the first pass is over: the second one's pause begins
+         },
+         1 - 0.01 - settled},
         {"a routine waiting on seconds",
          [](Node& n) { n.StartRoutine([]() -> Routine { co_await WaitSeconds{0.5f}; }()); }, 0.5 - settled},
         {"a routine waiting on a frame",

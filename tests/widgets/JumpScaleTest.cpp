@@ -35,14 +35,15 @@ protected:
     Engine::Node* target = nullptr;
 };
 
-TEST_F(JumpScaleTest, PulsesAfterThreeSecondsAroundTheNormalSizeAndRepeats) {
-    const auto waiting = range(2.99f);
-    EXPECT_FLOAT_EQ(waiting.first, 2.0f);
-    EXPECT_FLOAT_EQ(waiting.second, 2.0f);
+TEST_F(JumpScaleTest, PulsesAroundTheNormalSizeAfterEachThreeSecondPause) {
     for (int pass = 0; pass < 3; ++pass) {
-        const auto [low, high] = range(0.55f); // one pass
+        const auto waiting = range(2.99f);
+        EXPECT_FLOAT_EQ(waiting.first, 2.0f) << "pass " << pass;
+        EXPECT_FLOAT_EQ(waiting.second, 2.0f) << "pass " << pass;
+        const auto [low, high] = range(0.56f); // the pause's last frames and one pass
         EXPECT_NEAR(high, 2.3f, near) << "pass " << pass;
         EXPECT_NEAR(low, 1.7f, near) << "pass " << pass;
+        EXPECT_FLOAT_EQ(target->localScale().x, 2.0f) << "pass " << pass;
     }
 }
 
