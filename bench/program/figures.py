@@ -11,8 +11,9 @@ gcc) and, when installed, a small GTK puzzle that starts fast (sgt-fifteen from 
                 ratios to the floor (medians of pairwise ratios), and to the GTK puzzle
   first_frame_colours   distinct colours of the program's first frame (1: a flat, empty frame)
   idle_*        share of one core taken by the game and by the X server over ten seconds on the
-                home screen (the Play icon pulses), on the first stage (the hand moves) and on
-                the still level select
+                home screen (the Play icon pulses), on the first stage (the hand moves), on the
+                still level select and on the fourth stage (past the tutorial: the free hint
+                icon pulses)
   walk_peak_mb  peak memory of home -> stage -> level complete -> next stage
   stages_growth_mb   peak memory of 50 stages played in a row less that of 10
   quit_ms       SIGTERM on the home screen -> the process has ended (median)
@@ -146,11 +147,16 @@ def start_figures(program, work, env):
 def idle_figures(program, work, env, server):
     """CPU at rest of the game and of the X server, in percent of one core."""
     figures = {}
-    # The screen, the script lines that reach it and the seconds they take.
-    screens = (("home", "", 0), ("stage", "tap PlayBt\nwait 4\n", 5),
-               ("levels", "tap PlayBt\nwait 4\nkey Escape\nwait 1\ntap SelectLevelBt\nwait 3\n", 9))
-    for screen, steps, seconds in screens:
-        run = subprocess.Popen([program, "--data-dir", os.path.join(work, f"idle-{screen}"), "--script",
+    resources = os.path.join(os.path.dirname(program), "..", "share", "zorvanta")
+    past_tutorial = stages_lines(resources, 3)
+    # The screen, the script lines that reach it, the seconds they take and the settings (the
+    # stages played on the way to the fourth one are played without adverts between them).
+    screens = (("home", "", 0, []), ("stage", "tap PlayBt\nwait 4\n", 5, []),
+               ("levels", "tap PlayBt\nwait 4\nkey Escape\nwait 1\ntap SelectLevelBt\nwait 3\n", 9, []),
+               ("later", "\n".join(past_tutorial) + "\nwait 2\n", script_seconds(past_tutorial) + 3,
+                ["--settings", no_ads_settings(work)]))
+    for screen, steps, seconds, settings in screens:
+        run = subprocess.Popen([program, "--data-dir", os.path.join(work, f"idle-{screen}")] + settings + ["--script",
                                 script(work, f"idle-{screen}.txt", f"wait 2\n{steps}wait {IDLE_SECONDS + 4}\nquit\n")],
                                env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(3 + seconds)
@@ -169,7 +175,7 @@ def stage_cells(resources, stage):
         return sum(1 for row in json.load(f) for value in row if value > 0)
 
 
-def stages_script(resources, stages):
+def stages_lines(resources, stages):
     """Home, then the first stages played one after another through the level complete dialog."""
     lines = ["wait 2", "tap PlayBt", "wait 3"]
     for stage in range(1, stages + 1):
@@ -178,15 +184,24 @@ def stages_script(resources, stages):
         if stage == 10:
             lines += ["tap NoButton", "wait 1"]  # the rating question
         lines += ["tap ContinueBt", "wait 2.5"]
-    return "\n".join(lines + ["quit"]) + "\n"
+    return lines
+
+
+def script_seconds(lines):
+    return sum(float(line.split()[1]) for line in lines if line.startswith("wait "))
+
+
+def no_ads_settings(work):
+    """Settings with no adverts, which would come between stages."""
+    return script(work, "no-ads.json", '{"AdmobFill": "never", "ApplovinFill": "never"}')
 
 
 def stages_peak_mb(program, work, env, stages, fixed_step, run=0):
-    """Peak memory of a fresh game playing its first stages (no adverts, which would come between)."""
+    """Peak memory of a fresh game playing its first stages."""
     resources = os.path.join(os.path.dirname(program), "..", "share", "zorvanta")
-    settings = script(work, "no-ads.json", '{"AdmobFill": "never", "ApplovinFill": "never"}')
-    cmd = [program, "--data-dir", os.path.join(work, f"stages{stages}-{run}"), "--settings", settings,
-           "--script", script(work, f"stages{stages}.txt", stages_script(resources, stages))]
+    lines = stages_lines(resources, stages) + ["quit"]
+    cmd = [program, "--data-dir", os.path.join(work, f"stages{stages}-{run}"), "--settings", no_ads_settings(work),
+           "--script", script(work, f"stages{stages}.txt", "\n".join(lines) + "\n")]
     return timed(cmd + (["--fixed-step"] if fixed_step else []), env)[1]
 
 
