@@ -1,11 +1,13 @@
 // One frame of a busy scene: 200 active nodes with a sprite each, 50 running tweens and 20
-// routines waiting, on the headless backend.
+// routines waiting, on the headless backend; and one buffer of the music mixed for the sound
+// device.
 #include "engine/App.h"
 #include "engine/Camera.h"
 #include "engine/Node.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Tweens.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/synth/VoiceMixer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,5 +43,20 @@ void BM_BusyFrame(benchmark::State& state) {
         app.frame(1.f / 30);
 }
 BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The music is a mono loop at half the device's rate; the device asks for 1024 frames at a time.
+void BM_MixMusic(benchmark::State& state) {
+    Engine::AudioClip music{"music", 22050, 1, std::vector<int16_t>(22050 * 4)};
+    for (size_t i = 0; i < music.samples.size(); ++i)
+        music.samples[i] = int16_t((i * 37) % 20000 - 10000);
+    Engine::VoiceMixer mixer(44100);
+    mixer.play(music, 0.7f, true);
+    std::vector<int16_t> out(2 * 1024);
+    for (auto _ : state) {
+        mixer.mix(out.data(), 1024);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_MixMusic)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -89,22 +89,26 @@ bool VoiceMixer::isPlaying(int voice) const {
 bool VoiceMixer::add(Voice& v, float* mix, int frames) const {
     const Samples& s = *v.samples;
     const size_t length = s.frames();
+    const size_t channels = size_t(s.channels);
+    const int16_t* data = s.data.data();
     const double step = double(s.rate) / double(_outputRate);
-    const auto at = [&](size_t frame, int channel) {
-        return float(s.data[frame * size_t(s.channels) + size_t(std::min(channel, s.channels - 1))]);
-    };
     for (int f = 0; f < frames; ++f) {
         if (v.position >= double(length)) {
             if (!v.loop) return false;
             v.position = std::fmod(v.position, double(length));
         }
         // Between two frames of the clip, the line between them; a loop's last frame leads
-        // into its first.
+        // into its first. A mono clip sounds the same on both sides.
         const size_t i = size_t(v.position);
         const size_t next = i + 1 < length ? i + 1 : (v.loop ? 0 : i);
         const float t = float(v.position - double(i));
-        for (int c = 0; c < 2; ++c)
-            mix[2 * f + c] += (at(i, c) + (at(next, c) - at(i, c)) * t) * v.volume;
+        const int16_t* here = data + i * channels;
+        const int16_t* there = data + next * channels;
+        const size_t right = channels - 1;
+        const float left = float(here[0]) + float(there[0] - here[0]) * t;
+        mix[2 * f] += left * v.volume;
+        mix[2 * f + 1] +=
+            (right ? float(here[right]) + float(there[right] - here[right]) * t : left) * v.volume;
         v.position += step;
     }
     return true;
@@ -123,8 +127,11 @@ void VoiceMixer::mix(int16_t* out, int frames) {
     _mix.assign(size_t(frames) * 2, 0.f);
     for (Voice& v : _voices)
         if (sounds(v) && !add(v, _mix.data(), frames)) v.samples = nullptr;
-    for (size_t i = 0; i < _mix.size(); ++i)
-        out[i] = int16_t(std::lround(std::clamp(_mix[i], -32768.f, 32767.f)));
+    // Rounded half away from zero, inline rather than a call into the maths library per sample.
+    for (size_t i = 0; i < _mix.size(); ++i) {
+        const float sample = std::clamp(_mix[i], -32768.f, 32767.f);
+        out[i] = int16_t(sample < 0 ? sample - 0.5f : sample + 0.5f);
+    }
 }
 
 } // namespace Engine

@@ -36,6 +36,13 @@ TEST(VoiceMixer, AClipAtHalfTheRateLastsTwiceAsLongAndRunsThroughItsSamples) {
     EXPECT_FALSE(mixer.isPlaying(voice)) << "a clip that ran out is over";
 }
 
+TEST(VoiceMixer, AStereoClipKeepsItsSidesApart) {
+    VoiceMixer mixer(16000);
+    mixer.play(AudioClip{"stereo", 8000, 2, {100, -100, 300, -300}}, 1, false);
+    EXPECT_EQ(mix(mixer, 3), (std::vector<int16_t>{100, -100, 200, -200, 300, -300}))
+        << "each side the line between its own samples";
+}
+
 TEST(VoiceMixer, ALoopRunsOnIntoItsStart) {
     VoiceMixer mixer(8000);
     const AudioClip clip = ramp("loop", 8000, {100, 200, 300});
