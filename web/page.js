@@ -86,8 +86,10 @@
     },
   };
 
+  // The offline copy once the first frame is drawn: the worker's first install fetches every file
+  // of the site, which alongside the program's own download and compiling held back the start.
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    window.addEventListener('load', function () {
+    started.then(function () {
       navigator.serviceWorker.register('sw.js').catch(function (e) {
         console.warn('zorvanta: no offline copy: ' + e);
       });

@@ -1,8 +1,9 @@
 // The game's data folder in the browser: /data is a memory file system with the page's
-// IndexedDB behind it (emscripten's IDBFS, one record a file). It is read from IndexedDB before
-// the program starts. After that each file the game writes, appends to or sets aside is put into
-// IndexedDB at once, in a transaction committed in the same moment, so that a tab closed right
-// after a completion keeps it; going to the background or away copies the whole folder as well.
+// IndexedDB behind it (emscripten's IDBFS, one record a file). It is read from IndexedDB while
+// the program is still downloading and compiling, so the program waits for it no longer than it
+// must. After that each file the game writes, appends to or sets aside is put into IndexedDB at
+// once, in a transaction committed in the same moment, so that a tab closed right after a
+// completion keeps it; going to the background or away copies the whole folder as well.
 //
 // Included into the module's own code (emcc --pre-js), where FS and IDBFS are in scope.
 Module.zorvantaStorage = (function () {
@@ -85,4 +86,6 @@ Module.zorvantaStorage = (function () {
   };
 })();
 
-Module.preRun = (Module.preRun || []).concat([function () { Module.zorvantaStorage.load(); }]);
+// At the end of the module's own script, where the file system is there but the program is not
+// yet: preRun would wait for the program to compile first.
+Module.preInit = [].concat(Module.preInit || [], [function () { Module.zorvantaStorage.load(); }]);

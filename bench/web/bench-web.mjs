@@ -2,7 +2,8 @@
 // phone's viewport (tests/web/browser.mjs):
 //   - what the first visit downloads, compressed as a server would send it (gzip -9, brotli);
 //   - navigation to the first frame drawn, against the smallest SDL2 page built the same way
-//     (bench/web/minimal.cpp), each the median of fresh visits taken in turn;
+//     (bench/web/minimal.cpp) and that page with the game's WebGL context (web/canvas.js), each
+//     the median of fresh visits taken in turn;
 //   - the main thread's busy share on the still Home screen (and on the still minimal page).
 //   node bench/web/bench-web.mjs SITE MINIMAL_SITE [VISITS]
 import { readdirSync, readFileSync, statSync } from 'node:fs';
@@ -94,9 +95,11 @@ const browser = await launch(profile);
 try {
   const gameTimes = [];
   const minimalTimes = [];
+  const contextTimes = [];
   let before = [];
   for (let i = 0; i < visits; ++i) {
     minimalTimes.push((await firstFrame(browser, minimal.url)).at);
+    contextTimes.push((await firstFrame(browser, minimal.url + 'game-context/')).at);
     const visit = await firstFrame(browser, game.url);
     gameTimes.push(visit.at);
     before = visit.before;
@@ -106,9 +109,12 @@ try {
   console.log(`Downloaded before the first frame: gzip ${megabytes(neededGzip)} (${needed.map((r) => r.name).join(', ')})`);
   const g = median(gameTimes);
   const m = median(minimalTimes);
+  const c = median(contextTimes);
+  const times = (list) => list.map((t) => t.toFixed(0)).join(', ');
   console.log(`Navigation to the first frame, median of ${visits} fresh visits:`);
   console.log(`  game ${g.toFixed(0)} ms, minimal SDL2 page ${m.toFixed(0)} ms: ${(g / m).toFixed(2)}x   (aim: at most 1.3x)`);
-  console.log(`  game visits: ${gameTimes.map((t) => t.toFixed(0)).join(', ')} ms; minimal: ${minimalTimes.map((t) => t.toFixed(0)).join(', ')} ms`);
+  console.log(`  the minimal page with the game's WebGL context ${c.toFixed(0)} ms: the game at ${(g / c).toFixed(2)}x of it`);
+  console.log(`  game visits: ${times(gameTimes)} ms; minimal: ${times(minimalTimes)} ms; with the game's context: ${times(contextTimes)} ms`);
 
   const home = await busyShare(browser, game.url, 6000, 5000);
   const still = await busyShare(browser, minimal.url, 2000, 5000);

@@ -452,8 +452,9 @@ TEST(SdlBackendStart, LeavesTheEnvironmentAsItWas) {
 
 namespace {
 
-std::optional<Engine::TextExtent> measured(const Engine::SdlOptions& o, const std::string& text) {
-    Engine::SdlBackend backend(o);
+const std::string georgian = "\xe1\x83\x90\xe1\x83\x91"; // not in the screen face
+
+Engine::DrawCommand textCommand(const std::string& text) {
     Engine::DrawCommand c;
     c.kind = Engine::DrawCommand::Kind::Text;
     c.text = text;
@@ -461,12 +462,23 @@ std::optional<Engine::TextExtent> measured(const Engine::SdlOptions& o, const st
     c.center = {100, 100};
     c.size = {200, 100};
     c.color = Engine::Color::white();
-    return backend.measureText(c);
+    return c;
+}
+
+std::optional<Engine::TextExtent> measured(const Engine::SdlOptions& o, const std::string& text) {
+    Engine::SdlBackend backend(o);
+    return backend.measureText(textCommand(text));
+}
+
+Engine::PixelImage drawn(Engine::SdlBackend& backend, const Engine::DrawList& frame) {
+    backend.render(frame);
+    Engine::PixelImage image = backend.readPixels();
+    backend.present();
+    return image;
 }
 
 TEST(SdlBackendFonts, ALetterTheFaceLacksIsDrawnInTheFallbackFace) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const std::string georgian = "\xe1\x83\x90\xe1\x83\x91"; // not in the screen face
     Engine::SdlOptions inFallback = options();
     inFallback.fontPath = inFallback.fontFallbackPath;
     Engine::SdlOptions without = options();
@@ -479,6 +491,44 @@ TEST(SdlBackendFonts, ALetterTheFaceLacksIsDrawnInTheFallbackFace) {
     EXPECT_NE(unhelped->box.w, expected->box.w) << "the screen face draws these letters itself";
     EXPECT_EQ(measured(options(), "Level 1")->box.w, measured(without, "Level 1")->box.w)
         << "a text the face holds keeps its face";
+}
+
+// In the browser the fallback face comes after the first frame: a text laid before keeps its own
+// face until then, and is laid again, measured and drawn, once it is there.
+TEST(SdlBackendFonts, ATextLaidBeforeTheFallbackCameIsLaidAgainInIt) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Engine::DrawList frame;
+    frame.commands = {textCommand(georgian)};
+    struct Look {
+        Engine::PixelImage image;
+        float width;
+    };
+    const auto look = [&frame](Engine::SdlBackend& backend) {
+        return Look{drawn(backend, frame), backend.measureText(frame.commands[0])->box.w};
+    };
+    Engine::SdlOptions without = options();
+    without.fontFallbackPath = "";
+    const Look ownFace = [&] {
+        Engine::SdlBackend backend(without);
+        return look(backend);
+    }();
+    const Look fallback = [&] {
+        Engine::SdlBackend backend(options());
+        return look(backend);
+    }();
+    ASSERT_NE(ownFace.width, fallback.width);
+
+    bool arriving = true;
+    Engine::SdlOptions late = options();
+    late.fallbackArriving = [&arriving] { return arriving; };
+    Engine::SdlBackend backend(late);
+    const Look before = look(backend);
+    EXPECT_TRUE(before.image.rgba == ownFace.image.rgba);
+    EXPECT_EQ(before.width, ownFace.width);
+    arriving = false;
+    const Look after = look(backend);
+    EXPECT_TRUE(after.image.rgba == fallback.image.rgba) << "the same frame is drawn again";
+    EXPECT_EQ(after.width, fallback.width);
 }
 
 } // namespace

@@ -194,7 +194,7 @@ test('a stage opened before the stages have come waits for them, then plays', as
   let release;
   const held = new Promise((resolve) => { release = resolve; });
   early.on('request', (request) => {
-    if (new URL(request.url()).pathname.endsWith('/stages.data')) held.then(() => request.continue());
+    if (new URL(request.url()).pathname.endsWith('/later.data')) held.then(() => request.continue());
     else request.continue();
   });
   await early.goto(server.url);

@@ -131,8 +131,9 @@ SdlBackend::SdlBackend(const SdlOptions& options) : _dummy(options.dummyVideo), 
     std::unique_ptr<SdlFaces> faces;
     PixelImage icon;
     SdlBackgroundTask ahead([&faces, &icon, &options] {
-        faces = std::make_unique<SdlFaces>(SdlFaces::Paths{
-            options.fontPath, options.fontBoldPath, options.fontDisplayPath, options.fontFallbackPath});
+        faces = std::make_unique<SdlFaces>(SdlFaces::Paths{options.fontPath, options.fontBoldPath,
+                                                           options.fontDisplayPath, options.fontFallbackPath},
+                                           options.fallbackArriving);
         if (options.icon && SdlWindowIcon::Shown()) icon = options.icon();
     });
     startVideo(_dummy);
@@ -285,7 +286,17 @@ void SdlBackend::draw(const DrawCommand& c, const SdlCopy& copy) {
     }
 }
 
+std::optional<TextExtent> SdlBackend::measureText(const DrawCommand& text) {
+    layTextsAgainOnceFallbackCame();
+    return _text->measure(text);
+}
+
+void SdlBackend::layTextsAgainOnceFallbackCame() {
+    if (_text->dropTextsLaidWithoutFallback()) _canvas->forget();
+}
+
 void SdlBackend::render(const DrawList& frame) {
+    layTextsAgainOnceFallbackCame();
     std::vector<SdlLanding> landings = land(frame);
     const std::vector<SDL_Rect> area = _canvas->begin(frame, landings);
     for (const SDL_Rect& region : area)

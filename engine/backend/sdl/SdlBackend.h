@@ -42,7 +42,7 @@ public:
                          int hour, int minute) override;
     void cancelNotification(int id) override;
     void clearBadges() override;
-    std::optional<TextExtent> measureText(const DrawCommand& text) override { return _text->measure(text); }
+    std::optional<TextExtent> measureText(const DrawCommand& text) override;
 
     void present();
     // The window lost what it showed: draw and show the next frame whole. The backend sees for
@@ -76,6 +76,8 @@ private:
     std::vector<SdlLanding> land(const DrawList& frame);
     void drawRegion(const DrawList& frame, const std::vector<SdlLanding>& landings, const SDL_Rect& region);
     void setIcon(const PixelImage& icon);
+    // Texts laid before the fallback face came are laid again, and the picture drawn whole.
+    void layTextsAgainOnceFallbackCame();
     static int SDLCALL watchPicture(void* self, SDL_Event* event);
 
     bool _dummy = false;

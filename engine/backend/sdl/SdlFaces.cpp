@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace Engine {
 
@@ -18,7 +19,8 @@ TTF_Font* openFace(const std::string& path, const char* setting) {
 
 } // namespace
 
-SdlFaces::SdlFaces(const Paths& paths) : _fallbackPath(paths.fallback) {
+SdlFaces::SdlFaces(const Paths& paths, std::function<bool()> fallbackArriving)
+    : _fallbackPath(paths.fallback), _fallbackArriving(std::move(fallbackArriving)) {
     if (!TTF_WasInit() && TTF_Init() != 0)
         throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
     try {
@@ -44,6 +46,10 @@ SdlFaces::~SdlFaces() {
 
 TTF_Font* SdlFaces::fallback() {
     if (_fallbackTried) return _fallback;
+    if (!_fallbackPath.empty() && _fallbackArriving()) {
+        _fallbackAwaited = true;
+        return nullptr;
+    }
     _fallbackTried = true;
     if (_fallbackPath.empty()) return nullptr;
     _fallback = TTF_OpenFont(_fallbackPath.c_str(), 32);
@@ -51,6 +57,12 @@ TTF_Font* SdlFaces::fallback() {
         Log::error("cannot open the font FontFallbackPath \"" + _fallbackPath + "\": " + TTF_GetError() +
                    "; letters the faces lack show as boxes");
     return _fallback;
+}
+
+bool SdlFaces::fallbackCame() {
+    if (!_fallbackAwaited || _fallbackArriving()) return false;
+    _fallbackAwaited = false;
+    return true;
 }
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 
 #include <SDL_ttf.h>
 
+#include <functional>
 #include <string>
 
 namespace Engine {
@@ -19,24 +20,29 @@ public:
     };
 
     // Throws std::runtime_error naming the font when the screen, bold or display face cannot be
-    // opened. The fallback is opened when a text first needs it.
-    explicit SdlFaces(const Paths& paths);
+    // opened. The fallback is opened when a text first needs it; while `fallbackArriving` says
+    // its file is still on its way, such a text keeps its own face until it comes.
+    SdlFaces(const Paths& paths, std::function<bool()> fallbackArriving);
     ~SdlFaces();
     SdlFaces(const SdlFaces&) = delete;
     SdlFaces& operator=(const SdlFaces&) = delete;
 
     // The command's own face.
     TTF_Font* of(const DrawCommand& c) const { return c.display ? _display : c.bold ? _bold : _regular; }
-    // None when there is no fallback or it cannot be opened (logged once).
+    // None when there is no fallback, it cannot be opened (logged once) or it is still on its way.
     TTF_Font* fallback();
+    // Once: true when a text asked for the fallback while it was on its way, and it has come.
+    bool fallbackCame();
 
 private:
     TTF_Font* _regular = nullptr;
     TTF_Font* _bold = nullptr;
     TTF_Font* _display = nullptr;
     std::string _fallbackPath;
+    std::function<bool()> _fallbackArriving;
     TTF_Font* _fallback = nullptr;
     bool _fallbackTried = false;
+    bool _fallbackAwaited = false;
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/LaterResources.h"
 #include "engine/art/PixelImage.h"
 
 #include <functional>
@@ -20,6 +21,8 @@ struct SdlOptions {
     std::function<PixelImage()> icon; // draws the window's icon (on another thread); none when empty
     std::string appId;                // the desktop's name for the program (its launcher entry's file name)
     std::string renderer = "auto";    // see SdlRendererChoice
+    // Whether the fallback face's file may still be on its way (it comes with the later resources).
+    std::function<bool()> fallbackArriving = &LaterResources::Arriving;
 };
 
 } // namespace Engine

@@ -110,6 +110,12 @@ SDL_Texture* SdlText::texture(const DrawCommand& c, int pixelSize, int wrapWidth
     return _cache.insert(key, t, drawn);
 }
 
+bool SdlText::dropTextsLaidWithoutFallback() {
+    if (!_faces->fallbackCame()) return false;
+    _cache.clear();
+    return true;
+}
+
 std::optional<SdlText::Laid> SdlText::lay(const DrawCommand& c) {
     const int pixelSize = int(std::lround(c.fontSize));
     if (c.text.empty() || c.color.a <= 0 || pixelSize <= 0 || pixelSize > kMaxPixelSize) return std::nullopt;

@@ -36,6 +36,10 @@ public:
     // Where draw() would put the text, and in how many lines.
     std::optional<TextExtent> measure(const DrawCommand& text);
     void endFrame() { _cache.endFrame(); }
+    // When the fallback face came after texts that needed it were laid in their own face: drops
+    // every text's texture, so that each is laid again, and says so (the caller must not draw
+    // one it placed before).
+    bool dropTextsLaidWithoutFallback();
     const SdlTextureCache& cache() const { return _cache; }
 
 private:

@@ -130,6 +130,16 @@ EMSCRIPTEN_KEEPALIVE void zorvanta_set_background(int background) {
     Engine::page->runner.setBackground(background != 0);
 }
 
+// The resources that come after the first frame are in, or could not be had (web/later.js): an
+// event of its own brings a frame even on a still screen, as input does, so that what was shown
+// without them is drawn again.
+EMSCRIPTEN_KEEPALIVE void zorvanta_resources_arrived() {
+    static const Uint32 arrived = SDL_RegisterEvents(1);
+    SDL_Event event{};
+    event.type = arrived;
+    SDL_PushEvent(&event);
+}
+
 // The phone's Back, which the page takes from its history.
 EMSCRIPTEN_KEEPALIVE void zorvanta_back() {
     if (!Engine::page) return;
