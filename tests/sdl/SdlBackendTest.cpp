@@ -232,15 +232,17 @@ TEST_F(SdlBackendTest, TexturesAreCachedPerSize) {
 }
 
 // A panel is drawn at any size from one small texture, its corners kept and its middle
-// stretched: pixel for pixel what the whole panel drawn turned half round (from a full-size
-// mask, and the same shape) gives.
+// repeated: pixel for pixel what the whole panel drawn turned half round (from a full-size
+// mask, and the same shape) gives, translucent or opaque.
 TEST_F(SdlBackendTest, APanelIsNineSlicedExactlyAndGrowsWithoutATexturePerSize) {
     const Color tint{0.9f, 0.5f, 0.2f, 0.8f};
-    for (const Vec2 size : {Vec2{150, 90}, Vec2{37, 121}, Vec2{180, 27}}) {
-        const PixelImage sliced = draw({DrawCommand::makeSprite("panel:12", {100, 100}, size, tint)});
-        const PixelImage whole = draw({DrawCommand::makeSprite("panel:12", {100, 100}, size, tint, 180)});
-        EXPECT_EQ(sliced.rgba, whole.rgba) << size.x << " x " << size.y;
-    }
+    for (const Color colour : {tint, Color{0.9f, 0.5f, 0.2f}})
+        for (const Vec2 size : {Vec2{150, 90}, Vec2{37, 121}, Vec2{180, 27}}) {
+            const PixelImage sliced = draw({DrawCommand::makeSprite("panel:12", {100, 100}, size, colour)});
+            const PixelImage whole =
+                draw({DrawCommand::makeSprite("panel:12", {100, 100}, size, colour, 180)});
+            EXPECT_EQ(sliced.rgba, whole.rgba) << size.x << " x " << size.y << ", alpha " << colour.a;
+        }
     const size_t before = backend.shapes().cache().size();
     for (float height = 40; height < 190; height += 7)
         draw({DrawCommand::makeSprite("panel:12", {100, 100}, {150, height}, tint)});

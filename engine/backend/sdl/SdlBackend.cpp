@@ -277,7 +277,7 @@ void SdlBackend::draw(const DrawCommand& c, const SdlCopy& copy) {
         drawRect(c);
         break;
     case DrawCommand::Kind::Sprite:
-        _shapes->draw(c, copy);
+        _shapes->draw(copy);
         break;
     case DrawCommand::Kind::Text:
         _text->draw(c, copy);
