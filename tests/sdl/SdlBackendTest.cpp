@@ -267,7 +267,7 @@ std::vector<FrameStep> changingFrames() {
     shade.color = {0, 0, 0, 0.4f};
     const std::vector<DrawCommand> base = {
         DrawCommand::makeSprite("cell", {50, 50}, {60, 60}, {1, 0, 0}),
-        DrawCommand::makeSprite("cell", {110, 50}, {60, 60}, {0.2f, 0.6f, 1}),
+        DrawCommand::makeSprite("cell", {110, 50}, {60, 60}, {0.2f, 0.6f, 1, 0.6f}),
         DrawCommand::makeSprite("hand", {90, 110}, {70, 70}, Color::white(), 20),
         DrawCommand::makeText("Level 1", {100, 20}, {180, 30}, 20, TextAlign::Center, true),
         clippedPanel,
@@ -292,6 +292,8 @@ std::vector<FrameStep> changingFrames() {
         {"a cell grows by less than a pixel",
          with(0, [](DrawCommand& c) { c.size.x += 0.3f, c.size.y += 0.3f; })},
         {"a cell moves by a fraction of a pixel", with(0, [](DrawCommand& c) { c.center.x += 3.4f; })},
+        {"a translucent cell moves by whole pixels over another",
+         with(1, [](DrawCommand& c) { c.center.x -= 7, c.center.y += 6; })},
         {"the hand turns", with(2, [](DrawCommand& c) { c.angle = 33; })},
         {"a text changes", with(3, [](DrawCommand& c) { c.text = "Level 12"; })},
         {"a clipped panel changes colour", with(4,

@@ -73,7 +73,14 @@ void SdlCopy::drawSliced(SDL_Renderer* renderer) const {
     }
 }
 
+bool SdlCopy::onWholePixels() const {
+    return std::trunc(dst.x) == dst.x && std::trunc(dst.y) == dst.y && std::trunc(dst.w) == dst.w &&
+           std::trunc(dst.h) == dst.h;
+}
+
 SDL_Rect SdlCopy::box() const {
+    // Upright on whole pixels, a copy (scaled or not) fills exactly its box on every renderer.
+    if (degrees == 0 && onWholePixels()) return {int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
     const double rad = degrees * M_PI / 180, cs = std::cos(rad), sn = std::sin(rad);
     const double px = dst.x + pivot.x, py = dst.y + pivot.y;
     double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;

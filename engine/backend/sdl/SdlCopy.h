@@ -22,11 +22,12 @@ struct SdlCopy {
     // a point of the window: the command's centre, where its node is.
     void turn(float angle, SDL_FPoint about);
     void draw(SDL_Renderer* renderer) const;
-    // The whole pixels the copy covers, with pixels to spare on every side for filtering and
-    // the rounding of a turned copy.
+    // The whole pixels the copy covers: its box when upright on whole pixels, else with pixels
+    // to spare on every side for filtering and the rounding of a turned copy.
     SDL_Rect box() const;
 
 private:
+    bool onWholePixels() const;
     void drawSliced(SDL_Renderer* renderer) const;
 };
 
