@@ -392,6 +392,52 @@ TEST_F(SdlBackendTest, WhatStaysOnScreenKeepsItsTextureThroughTheFrames) {
     EXPECT_EQ(drawnOver.rgba, draw(changed).rgba);
 }
 
+// A hand moving over translucent layers, under a panel, while a far icon pulses and, for a
+// while, a cell under it changes colour: each frame drawn over the last (the layers under the
+// hand restored from what was kept of them) must be what drawing it whole gives.
+TEST_F(SdlBackendTest, AMovingSpriteOverKeptLayersDrawsWhatTheWholeFrameDoes) {
+    DrawCommand panel = DrawCommand::makeSprite("panel:4", {100, 60}, {90, 40}, {1, 1, 1, 0.7f});
+    panel.clipped = true;
+    panel.clip = {40, 30, 100, 40};
+    std::vector<DrawCommand> base = {
+        DrawCommand::makeSprite("cell", {70, 70}, {60, 60}, {0.55f, 0.58f, 0.66f, 0.35f}),
+        DrawCommand::makeSprite("cell", {130, 70}, {60, 60}, {0.9f, 0.1f, 0.4f}),
+        DrawCommand::makeSprite("hint", {70, 70}, {26, 26}, {0.9f, 0.1f, 0.4f, 0.4f}),
+        DrawCommand::makeSprite("hint_link", {100, 70}, {76, 10}, {0.9f, 0.1f, 0.4f, 0.4f}),
+        DrawCommand::makeSprite("hand", {70, 90}, {30, 30}),
+        panel,
+        DrawCommand::makeSprite("star", {170, 180}, {20, 20}, {1, 1, 0})};
+    const size_t hand = 4;
+    std::vector<DrawList> frames;
+    for (int step = 0; step < 40; ++step) {
+        DrawList frame;
+        frame.clearColor = kBackground;
+        frame.commands = base;
+        // To and fro, as the tutorial hand goes round its path.
+        const float along = float(std::abs(step % 16 - 8));
+        frame.commands[hand].center = {70 + 4 * along, 80 + 2 * along};
+        if (step % 10 < 3) frame.commands.back().size = {20 + float(step % 10), 20 + float(step % 10)};
+        if (step >= 20 && step < 23) frame.commands[0].color.a = 0.5f;
+        frames.push_back(frame);
+    }
+    std::vector<PixelImage> drawnOver;
+    int restored = 0;
+    for (const DrawList& frame : frames) {
+        backend.render(frame);
+        drawnOver.push_back(backend.readPixels());
+        backend.present();
+        restored += backend.backdrop() && backend.backdrop()->count() == hand &&
+                    backend.backdrop()->covers(backend.shownArea().front());
+    }
+    EXPECT_GT(restored, 20) << "the layers under the hand were kept";
+    for (size_t i = 0; i < frames.size(); ++i) {
+        backend.invalidate();
+        backend.render(frames[i]);
+        ASSERT_EQ(drawnOver[i].rgba, backend.readPixels().rgba) << "frame " << i;
+        backend.present();
+    }
+}
+
 TEST_F(SdlBackendTest, AStillFrameIsDrawnWholeAgainOnceTheWindowLostItsPicture) {
     const std::vector<DrawCommand> still = {DrawCommand::makeSprite("cell", {50, 50}, {60, 60}, {1, 0, 0})};
     const PixelImage drawn = draw(still);
