@@ -22,8 +22,8 @@ public:
     SdlBackdrop(const SdlBackdrop&) = delete;
     SdlBackdrop& operator=(const SdlBackdrop&) = delete;
 
-    // Before a frame is drawn: how many of its `commands` land at the bottom as in the frame
-    // the picture holds (0 when it holds none).
+    // Before a frame that changes something is drawn: how many of its `commands` land at the
+    // bottom as in the frame the picture holds (0 when it holds none).
     void follow(size_t unchanged, size_t commands);
     // How many commands at the bottom of the frame it stands for; 0 for none.
     size_t count() const { return _count; }

@@ -292,7 +292,8 @@ void SdlBackend::draw(const DrawCommand& c, const SdlCopy& copy) {
 void SdlBackend::render(const DrawList& frame) {
     std::vector<SdlLanding> landings = land(frame);
     std::vector<SDL_Rect> area = _canvas->begin(frame, landings);
-    if (_backdrop) {
+    // A frame that draws nothing says nothing of what moves.
+    if (_backdrop && !area.empty()) {
         const DrawList* held = _canvas->held();
         _backdrop->follow(
             held ? SdlChangedArea::unchangedBelow(*held, _canvas->heldLandings(), frame, landings) : 0,
