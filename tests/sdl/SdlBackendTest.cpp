@@ -392,9 +392,9 @@ TEST_F(SdlBackendTest, WhatStaysOnScreenKeepsItsTextureThroughTheFrames) {
     EXPECT_EQ(drawnOver.rgba, draw(changed).rgba);
 }
 
-// A hand moving over translucent layers, under a panel, while a far icon pulses and, for a
-// while, a cell under it changes colour: each frame drawn over the last (the layers under the
-// hand restored from what was kept of them) must be what drawing it whole gives.
+// A hand moving over translucent layers, under a panel, once a layer under it has grown in,
+// while a far icon pulses and, for a while, a cell under it changes colour: each frame drawn over the last
+// (the layers under the hand restored from what was kept of them) must be what drawing it whole gives.
 TEST_F(SdlBackendTest, AMovingSpriteOverKeptLayersDrawsWhatTheWholeFrameDoes) {
     DrawCommand panel = DrawCommand::makeSprite("panel:4", {100, 60}, {90, 40}, {1, 1, 1, 0.7f});
     panel.clipped = true;
@@ -413,6 +413,8 @@ TEST_F(SdlBackendTest, AMovingSpriteOverKeptLayersDrawsWhatTheWholeFrameDoes) {
         DrawList frame;
         frame.clearColor = kBackground;
         frame.commands = base;
+        // First a hint link under the hand grows in, as the path is revealed.
+        frame.commands[3].size.x = 40 + 9 * float(std::min(step, 4));
         // To and fro, as the tutorial hand goes round its path.
         const float along = float(std::abs(step % 16 - 8));
         frame.commands[hand].center = {70 + 4 * along, 80 + 2 * along};

@@ -15,10 +15,11 @@ void SdlBackdrop::drop() {
 }
 
 void SdlBackdrop::follow(size_t unchanged, size_t commands) {
-    // Something under it changed, or the animation went elsewhere: a new one is taken there.
-    if (unchanged < _count || (_missed && !_used)) drop();
-    if (_count == 0 && unchanged > 0 && unchanged < commands && unchanged == _lastUnchanged)
-        _count = unchanged;
+    const bool steady = unchanged > 0 && unchanged < commands && unchanged == _lastUnchanged;
+    // Something under it changed, the animation went elsewhere, or more under it now stays as it
+    // is: a new one is taken.
+    if (unchanged < _count || (_missed && !_used) || (steady && unchanged > _count)) drop();
+    if (_count == 0 && steady) _count = unchanged;
     _lastUnchanged = unchanged;
     _used = _missed = false;
 }
