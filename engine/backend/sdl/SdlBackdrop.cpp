@@ -9,8 +9,7 @@ SdlBackdrop::~SdlBackdrop() {
 }
 
 void SdlBackdrop::drop() {
-    if (_texture) SDL_DestroyTexture(_texture);
-    _texture = nullptr;
+    _holding = false;
     _count = 0;
 }
 
@@ -26,7 +25,7 @@ void SdlBackdrop::follow(size_t unchanged, size_t commands) {
 
 bool SdlBackdrop::covers(const SDL_Rect& region) const {
     SDL_Rect inside;
-    return _texture && SDL_IntersectRect(&region, &_rect, &inside) && SDL_RectEquals(&inside, &region);
+    return _holding && SDL_IntersectRect(&region, &_rect, &inside) && SDL_RectEquals(&inside, &region);
 }
 
 void SdlBackdrop::restore(const SDL_Rect& region) {
@@ -37,13 +36,13 @@ void SdlBackdrop::restore(const SDL_Rect& region) {
 
 std::optional<SDL_Rect> SdlBackdrop::growTo(const SDL_Rect& region, SDL_Point window) {
     if (_count == 0) return std::nullopt;
-    if (_texture && !SDL_HasIntersection(&region, &_rect)) {
+    if (_holding && !SDL_HasIntersection(&region, &_rect)) {
         _missed = true;
         return std::nullopt;
     }
     const SDL_Rect whole{0, 0, window.x, window.y};
     SDL_Rect want{region.x - Margin, region.y - Margin, region.w + 2 * Margin, region.h + 2 * Margin};
-    if (_texture) SDL_UnionRect(&want, &_rect, &want);
+    if (_holding) SDL_UnionRect(&want, &_rect, &want);
     if (!SDL_IntersectRect(&want, &whole, &want)) return std::nullopt;
     // A backdrop for much of the window would cost its memory for little: the animation is
     // then no small one.
@@ -52,12 +51,18 @@ std::optional<SDL_Rect> SdlBackdrop::growTo(const SDL_Rect& region, SDL_Point wi
 }
 
 bool SdlBackdrop::take(const SDL_Rect& rect) {
-    if (_texture) SDL_DestroyTexture(_texture);
     const Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(_renderer));
-    _texture = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STREAMING, rect.w, rect.h);
+    if (!_texture || rect.w > _width || rect.h > _height) {
+        // Made a little larger than asked and kept when dropped: one taken anew as the
+        // animation wanders (or for the next one) reuses it, leaving the heap no holes.
+        if (_texture) SDL_DestroyTexture(_texture);
+        _width = rect.w + Margin, _height = rect.h + Margin;
+        _texture = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STREAMING, _width, _height);
+    }
+    const SDL_Rect part{0, 0, rect.w, rect.h};
     void* pixels = nullptr;
     int pitch = 0;
-    bool read = _texture && SDL_LockTexture(_texture, nullptr, &pixels, &pitch) == 0;
+    bool read = _texture && SDL_LockTexture(_texture, &part, &pixels, &pitch) == 0;
     if (read) {
         read = SDL_RenderReadPixels(_renderer, &rect, format, pixels, pitch) == 0;
         SDL_UnlockTexture(_texture);
@@ -69,7 +74,7 @@ bool SdlBackdrop::take(const SDL_Rect& rect) {
     // Copied as it is: it is what the picture held there.
     SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_NONE);
     _rect = rect;
-    _used = true;
+    _holding = _used = true;
     return true;
 }
 

@@ -46,6 +46,8 @@ private:
 
     SDL_Renderer* _renderer;
     SDL_Texture* _texture = nullptr;
+    int _width = 0, _height = 0; // the texture's
+    bool _holding = false;       // whether its top left holds _rect
     SDL_Rect _rect{};
     size_t _count = 0;
     size_t _lastUnchanged = 0;
