@@ -232,15 +232,17 @@ TEST_F(SdlBackendTest, TexturesAreCachedPerSize) {
 }
 
 // A panel is drawn at any size from one small texture, its corners kept and its middle
-// stretched: pixel for pixel what the whole panel drawn turned half round (from a full-size
-// mask, and the same shape) gives.
+// repeated: pixel for pixel what the whole panel drawn turned half round (from a full-size
+// mask, and the same shape) gives, translucent or opaque.
 TEST_F(SdlBackendTest, APanelIsNineSlicedExactlyAndGrowsWithoutATexturePerSize) {
     const Color tint{0.9f, 0.5f, 0.2f, 0.8f};
-    for (const Vec2 size : {Vec2{150, 90}, Vec2{37, 121}, Vec2{180, 27}}) {
-        const PixelImage sliced = draw({DrawCommand::makeSprite("panel:12", {100, 100}, size, tint)});
-        const PixelImage whole = draw({DrawCommand::makeSprite("panel:12", {100, 100}, size, tint, 180)});
-        EXPECT_EQ(sliced.rgba, whole.rgba) << size.x << " x " << size.y;
-    }
+    for (const Color colour : {tint, Color{0.9f, 0.5f, 0.2f}})
+        for (const Vec2 size : {Vec2{150, 90}, Vec2{37, 121}, Vec2{180, 27}}) {
+            const PixelImage sliced = draw({DrawCommand::makeSprite("panel:12", {100, 100}, size, colour)});
+            const PixelImage whole =
+                draw({DrawCommand::makeSprite("panel:12", {100, 100}, size, colour, 180)});
+            EXPECT_EQ(sliced.rgba, whole.rgba) << size.x << " x " << size.y << ", alpha " << colour.a;
+        }
     const size_t before = backend.shapes().cache().size();
     for (float height = 40; height < 190; height += 7)
         draw({DrawCommand::makeSprite("panel:12", {100, 100}, {150, height}, tint)});
@@ -265,7 +267,7 @@ std::vector<FrameStep> changingFrames() {
     shade.color = {0, 0, 0, 0.4f};
     const std::vector<DrawCommand> base = {
         DrawCommand::makeSprite("cell", {50, 50}, {60, 60}, {1, 0, 0}),
-        DrawCommand::makeSprite("cell", {110, 50}, {60, 60}, {0.2f, 0.6f, 1}),
+        DrawCommand::makeSprite("cell", {110, 50}, {60, 60}, {0.2f, 0.6f, 1, 0.6f}),
         DrawCommand::makeSprite("hand", {90, 110}, {70, 70}, Color::white(), 20),
         DrawCommand::makeText("Level 1", {100, 20}, {180, 30}, 20, TextAlign::Center, true),
         clippedPanel,
@@ -290,6 +292,8 @@ std::vector<FrameStep> changingFrames() {
         {"a cell grows by less than a pixel",
          with(0, [](DrawCommand& c) { c.size.x += 0.3f, c.size.y += 0.3f; })},
         {"a cell moves by a fraction of a pixel", with(0, [](DrawCommand& c) { c.center.x += 3.4f; })},
+        {"a translucent cell moves by whole pixels over another",
+         with(1, [](DrawCommand& c) { c.center.x -= 7, c.center.y += 6; })},
         {"the hand turns", with(2, [](DrawCommand& c) { c.angle = 33; })},
         {"a text changes", with(3, [](DrawCommand& c) { c.text = "Level 12"; })},
         {"a clipped panel changes colour", with(4,
@@ -386,6 +390,54 @@ TEST_F(SdlBackendTest, WhatStaysOnScreenKeepsItsTextureThroughTheFrames) {
     const PixelImage drawnOver = draw(changed);
     backend.invalidate();
     EXPECT_EQ(drawnOver.rgba, draw(changed).rgba);
+}
+
+// A hand moving over translucent layers, under a panel, once a layer under it has grown in,
+// while a far icon pulses and, for a while, a cell under it changes colour: each frame drawn over the last
+// (the layers under the hand restored from what was kept of them) must be what drawing it whole gives.
+TEST_F(SdlBackendTest, AMovingSpriteOverKeptLayersDrawsWhatTheWholeFrameDoes) {
+    DrawCommand panel = DrawCommand::makeSprite("panel:4", {100, 60}, {90, 40}, {1, 1, 1, 0.7f});
+    panel.clipped = true;
+    panel.clip = {40, 30, 100, 40};
+    std::vector<DrawCommand> base = {
+        DrawCommand::makeSprite("cell", {70, 70}, {60, 60}, {0.55f, 0.58f, 0.66f, 0.35f}),
+        DrawCommand::makeSprite("cell", {130, 70}, {60, 60}, {0.9f, 0.1f, 0.4f}),
+        DrawCommand::makeSprite("hint", {70, 70}, {26, 26}, {0.9f, 0.1f, 0.4f, 0.4f}),
+        DrawCommand::makeSprite("hint_link", {100, 70}, {76, 10}, {0.9f, 0.1f, 0.4f, 0.4f}),
+        DrawCommand::makeSprite("hand", {70, 90}, {30, 30}),
+        panel,
+        DrawCommand::makeSprite("star", {170, 180}, {20, 20}, {1, 1, 0})};
+    const size_t hand = 4;
+    std::vector<DrawList> frames;
+    for (int step = 0; step < 40; ++step) {
+        DrawList frame;
+        frame.clearColor = kBackground;
+        frame.commands = base;
+        // First a hint link under the hand grows in, as the path is revealed.
+        frame.commands[3].size.x = 40 + 9 * float(std::min(step, 4));
+        // To and fro, as the tutorial hand goes round its path.
+        const float along = float(std::abs(step % 16 - 8));
+        frame.commands[hand].center = {70 + 4 * along, 80 + 2 * along};
+        if (step % 10 < 3) frame.commands.back().size = {20 + float(step % 10), 20 + float(step % 10)};
+        if (step >= 20 && step < 23) frame.commands[0].color.a = 0.5f;
+        frames.push_back(frame);
+    }
+    std::vector<PixelImage> drawnOver;
+    int restored = 0;
+    for (const DrawList& frame : frames) {
+        backend.render(frame);
+        drawnOver.push_back(backend.readPixels());
+        backend.present();
+        restored += backend.backdrop() && backend.backdrop()->count() == hand &&
+                    backend.backdrop()->covers(backend.shownArea().front());
+    }
+    EXPECT_GT(restored, 20) << "the layers under the hand were kept";
+    for (size_t i = 0; i < frames.size(); ++i) {
+        backend.invalidate();
+        backend.render(frames[i]);
+        ASSERT_EQ(drawnOver[i].rgba, backend.readPixels().rgba) << "frame " << i;
+        backend.present();
+    }
 }
 
 TEST_F(SdlBackendTest, AStillFrameIsDrawnWholeAgainOnceTheWindowLostItsPicture) {

@@ -60,7 +60,7 @@ TEST(SdlChangedArea, ManyScatteredBoxesBecomeOne) {
     EXPECT_TRUE(area[0] == (SDL_Rect{0, 0, int(SdlChangedArea::MaxRects) * 50 + 10, 10}));
 }
 
-TEST(SdlCopy, BoxCoversTheTurnedCopyWithPixelsToSpare) {
+TEST(SdlCopy, BoxCoversTheCopyWithPixelsToSpareWhereItFilters) {
     // A 40 x 10 bar turned a quarter about its centre stands 10 wide and 40 tall.
     const SdlCopy upright{nullptr, {80, 95, 40, 10}, 90, {20, 5}};
     const SDL_Rect box = upright.box();
@@ -72,6 +72,8 @@ TEST(SdlCopy, BoxCoversTheTurnedCopyWithPixelsToSpare) {
     const SDL_Rect flat = SdlCopy{nullptr, {10.5f, 20.5f, 5, 5}}.box();
     EXPECT_LE(flat.x, 10);
     EXPECT_GE(flat.x + flat.w, 16);
+    // Upright on whole pixels it fills its box and no more, scaled or not.
+    EXPECT_TRUE(SdlCopy({nullptr, {10, 20, 44, 65}}).box() == (SDL_Rect{10, 20, 44, 65}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/backend/sdl/SdlBackgroundTask.h"
+#include "engine/backend/sdl/SdlChangedArea.h"
 #include "engine/backend/sdl/SdlCopy.h"
 #include "engine/backend/sdl/SdlRendererChoice.h"
 #include "engine/backend/sdl/SdlWindowIcon.h"
@@ -161,6 +162,8 @@ SdlBackend::SdlBackend(const SdlOptions& options) : _dummy(options.dummyVideo), 
         _shapes = std::make_unique<SdlShapes>(_renderer);
         _text = std::make_unique<SdlText>(_renderer, std::move(faces));
         _canvas = std::make_unique<SdlCanvas>(_renderer);
+        // Blending is the software renderer's cost, and its picture is read back by a copy.
+        if (rendererName() == "software") _backdrop = std::make_unique<SdlBackdrop>(_renderer);
         SDL_AddEventWatch(&SdlBackend::watchPicture, this);
     } catch (...) {
         _text.reset();
@@ -176,6 +179,7 @@ SdlBackend::~SdlBackend() {
     SDL_DelEventWatch(&SdlBackend::watchPicture, this);
     // Sound, fonts and textures go before the renderer and SDL itself.
     _audio.reset();
+    _backdrop.reset();
     _canvas.reset();
     _text.reset();
     _shapes.reset();
@@ -278,7 +282,7 @@ void SdlBackend::draw(const DrawCommand& c, const SdlCopy& copy) {
         drawRect(c);
         break;
     case DrawCommand::Kind::Sprite:
-        _shapes->draw(c, copy);
+        _shapes->draw(copy);
         break;
     case DrawCommand::Kind::Text:
         _text->draw(c, copy);
@@ -298,9 +302,16 @@ void SdlBackend::layTextsAgainOnceFallbackCame() {
 void SdlBackend::render(const DrawList& frame) {
     layTextsAgainOnceFallbackCame();
     std::vector<SdlLanding> landings = land(frame);
-    const std::vector<SDL_Rect> area = _canvas->begin(frame, landings);
-    for (const SDL_Rect& region : area)
-        drawRegion(frame, landings, region);
+    std::vector<SDL_Rect> area = _canvas->begin(frame, landings);
+    // A frame that draws nothing says nothing of what moves.
+    if (_backdrop && !area.empty()) {
+        const DrawList* held = _canvas->held();
+        _backdrop->follow(
+            held ? SdlChangedArea::unchangedBelow(*held, _canvas->heldLandings(), frame, landings) : 0,
+            frame.commands.size());
+    }
+    for (SDL_Rect& region : area)
+        region = drawRegion(frame, landings, region);
     SDL_RenderSetClipRect(_renderer, nullptr);
     _canvas->hold(frame, std::move(landings), area);
 }
@@ -325,16 +336,47 @@ std::vector<SdlLanding> SdlBackend::land(const DrawList& frame) {
     return landings;
 }
 
-// Everything of the frame that reaches into one region, drawn afresh inside it alone.
-void SdlBackend::drawRegion(const DrawList& frame, const std::vector<SdlLanding>& landings,
-                            const SDL_Rect& region) {
+// Everything of the frame that reaches into one region, drawn afresh inside it alone; from the
+// backdrop up where it holds the region, taking it there when it grows to it (the region then
+// grows too). Where it drew.
+SDL_Rect SdlBackend::drawRegion(const DrawList& frame, const std::vector<SdlLanding>& landings,
+                                const SDL_Rect& region) {
+    const size_t all = frame.commands.size();
+    if (_backdrop && _backdrop->covers(region)) {
+        SDL_RenderSetClipRect(_renderer, &region);
+        _backdrop->restore(region);
+        drawCommands(frame, landings, region, _backdrop->count(), all);
+        return region;
+    }
+    if (const auto grown = _backdrop ? _backdrop->growTo(region, _canvas->size()) : std::nullopt) {
+        clearRegion(frame, *grown);
+        drawCommands(frame, landings, *grown, 0, _backdrop->count());
+        const size_t count = _backdrop->count();
+        if (!_backdrop->take(*grown)) {
+            Log::warning(std::string("drawing every layer under an animation: ") + SDL_GetError());
+            _backdrop.reset();
+        }
+        drawCommands(frame, landings, *grown, count, all);
+        return *grown;
+    }
+    clearRegion(frame, region);
+    drawCommands(frame, landings, region, 0, all);
+    return region;
+}
+
+void SdlBackend::clearRegion(const DrawList& frame, const SDL_Rect& region) {
     SDL_RenderSetClipRect(_renderer, &region);
     const Color& bg = frame.clearColor;
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, Color::byte(bg.r), Color::byte(bg.g), Color::byte(bg.b), 255);
     SDL_RenderFillRect(_renderer, &region);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    for (size_t i = 0; i < frame.commands.size(); ++i) {
+}
+
+// The commands [from, to) of the frame that reach into region, each clipped to it.
+void SdlBackend::drawCommands(const DrawList& frame, const std::vector<SdlLanding>& landings,
+                              const SDL_Rect& region, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) {
         if (!SDL_HasIntersection(&landings[i].box, &region)) continue;
         const DrawCommand& c = frame.commands[i];
         SDL_Rect clip = region;

@@ -3,6 +3,7 @@
 #include "engine/Backend.h"
 #include "engine/art/PixelImage.h"
 #include "engine/backend/sdl/SdlAudio.h"
+#include "engine/backend/sdl/SdlBackdrop.h"
 #include "engine/backend/sdl/SdlCanvas.h"
 #include "engine/backend/sdl/SdlOptions.h"
 #include "engine/backend/sdl/SdlShapes.h"
@@ -55,6 +56,8 @@ public:
     void readRows(const std::function<void(const uint8_t* rgb, int rows)>& take) const;
     // The window rectangles the last present() sent to the window.
     const std::vector<SDL_Rect>& shownArea() const { return _canvas->shown(); }
+    // What lies under the animation, where it is kept (the software renderer); else null.
+    const SdlBackdrop* backdrop() const { return _backdrop.get(); }
 
     SDL_Window* window() const { return _window; }
     // Window points to drawable pixels (2 on a typical high-density display).
@@ -74,7 +77,11 @@ private:
     void draw(const DrawCommand& c, const SdlCopy& copy);
     void drawRect(const DrawCommand& rect);
     std::vector<SdlLanding> land(const DrawList& frame);
-    void drawRegion(const DrawList& frame, const std::vector<SdlLanding>& landings, const SDL_Rect& region);
+    SDL_Rect drawRegion(const DrawList& frame, const std::vector<SdlLanding>& landings,
+                        const SDL_Rect& region);
+    void clearRegion(const DrawList& frame, const SDL_Rect& region);
+    void drawCommands(const DrawList& frame, const std::vector<SdlLanding>& landings, const SDL_Rect& region,
+                      size_t from, size_t to);
     void setIcon(const PixelImage& icon);
     // Texts laid before the fallback face came are laid again, and the picture drawn whole.
     void layTextsAgainOnceFallbackCame();
@@ -87,6 +94,7 @@ private:
     std::unique_ptr<SdlShapes> _shapes;
     std::unique_ptr<SdlText> _text;
     std::unique_ptr<SdlCanvas> _canvas;
+    std::unique_ptr<SdlBackdrop> _backdrop; // only where blending is dear
     std::unique_ptr<SdlAudio> _audio;
     std::string _clipboard;
 };

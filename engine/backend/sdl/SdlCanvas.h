@@ -33,6 +33,8 @@ public:
     // command that comes again lands where it did.
     const DrawList* held() const { return _holding ? &_held : nullptr; }
     const std::vector<SdlLanding>& heldLandings() const { return _heldLandings; }
+    // The picture's size in pixels.
+    SDL_Point size() const { return {_width, _height}; }
     // Shows the picture in the window where it changed since it was last shown.
     void show();
     // The window rectangles the last show sent (the whole window for a renderer that copies it

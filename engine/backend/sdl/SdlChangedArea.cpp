@@ -22,6 +22,16 @@ std::vector<SDL_Rect> SdlChangedArea::between(const DrawList& before,
     return area;
 }
 
+size_t SdlChangedArea::unchangedBelow(const DrawList& before, const std::vector<SdlLanding>& beforeLandings,
+                                      const DrawList& after, const std::vector<SdlLanding>& afterLandings) {
+    const size_t count = std::min(before.commands.size(), after.commands.size());
+    size_t i = 0;
+    while (i < count &&
+           SdlLanding::alike(before.commands[i], beforeLandings[i], after.commands[i], afterLandings[i]))
+        ++i;
+    return i;
+}
+
 void SdlChangedArea::add(std::vector<SDL_Rect>& area, SDL_Rect box) {
     if (SDL_RectEmpty(&box)) return;
     // A merged box may now reach others: keep merging until it touches none.

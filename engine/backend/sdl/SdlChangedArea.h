@@ -20,6 +20,9 @@ public:
     static std::vector<SDL_Rect> between(const DrawList& before,
                                          const std::vector<SdlLanding>& beforeLandings, const DrawList& after,
                                          const std::vector<SdlLanding>& afterLandings);
+    // How many commands at the bottom of `after` land as in `before`.
+    static size_t unchangedBelow(const DrawList& before, const std::vector<SdlLanding>& beforeLandings,
+                                 const DrawList& after, const std::vector<SdlLanding>& afterLandings);
     // Adds a box to an area, merging as above.
     static void add(std::vector<SDL_Rect>& area, SDL_Rect box);
 };

@@ -1,10 +1,10 @@
 #include "engine/backend/sdl/SdlCopy.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -27,26 +27,25 @@ void SdlCopy::draw(SDL_Renderer* renderer) const {
 }
 
 namespace {
-// One of the three parts of a nine-slice along an axis: where it lands, and where in the source
-// it comes from (the middle part stretches its one pixel).
+// A run of pixels along an axis and where in the source it starts.
 struct SlicePart {
     int to0, to1, from;
-    bool stretched;
 };
 
-// The part cut to [low, high), the clip along that axis: the renderer is handed no copy to clip,
-// since clipping a stretched copy shrinks its source with the box and can lose its one pixel.
-std::optional<std::pair<SDL_Rect, SDL_Rect>> cut(const SlicePart& x, const SlicePart& y,
-                                                 const SDL_Rect& clip) {
-    const auto along = [](const SlicePart& p, int low, int high) -> std::optional<std::array<int, 3>> {
-        const int a = std::max(p.to0, low), b = std::min(p.to1, high);
-        if (a >= b) return std::nullopt;
-        return std::array<int, 3>{a, b - a, p.stretched ? p.from : p.from + (a - p.to0)};
-    };
-    const auto h = along(x, clip.x, clip.x + clip.w), v = along(y, clip.y, clip.y + clip.h);
-    if (!h || !v) return std::nullopt;
-    const SDL_Rect src{(*h)[2], (*v)[2], x.stretched ? 1 : (*h)[1], y.stretched ? 1 : (*v)[1]};
-    return std::pair{src, SDL_Rect{(*h)[0], (*v)[0], (*h)[1], (*v)[1]}};
+// Along an axis of `size` pixels from `at`: a corner, the band's copies end to end, a corner.
+std::vector<SlicePart> sliceParts(int at, int size, int corner) {
+    std::vector<SlicePart> parts{{at, at + corner, 0}};
+    for (int to = at + corner; to < at + size - corner; to += SdlCopy::SliceBand)
+        parts.push_back({to, std::min(to + SdlCopy::SliceBand, at + size - corner), corner});
+    parts.push_back({at + size - corner, at + size, corner + SdlCopy::SliceBand});
+    return parts;
+}
+
+// The part cut to [low, high), the clip along that axis.
+std::optional<SlicePart> cut(const SlicePart& p, int low, int high) {
+    const int a = std::max(p.to0, low), b = std::min(p.to1, high);
+    if (a >= b) return std::nullopt;
+    return SlicePart{a, b, p.from + (a - p.to0)};
 }
 } // namespace
 
@@ -58,19 +57,30 @@ void SdlCopy::drawSliced(SDL_Renderer* renderer) const {
         SDL_RenderGetClipRect(renderer, &set);
         if (!SDL_IntersectRect(&clip, &set, &clip)) return;
     }
-    const auto parts = [this](int at, int size) {
-        return std::array<SlicePart, 3>{SlicePart{at, at + slice, 0, false},
-                                        SlicePart{at + slice, at + size - slice, slice, true},
-                                        SlicePart{at + size - slice, at + size, slice + 1, false}};
-    };
-    const auto columns = parts(x, w), rows = parts(y, h);
-    for (const SlicePart& row : rows)
-        for (const SlicePart& column : columns)
-            if (const auto piece = cut(column, row, clip))
-                SDL_RenderCopy(renderer, texture, &piece->first, &piece->second);
+    // Unscaled copies only: the renderer blends them on its fast path, every piece with the
+    // same arithmetic as the whole shape drawn at once.
+    const std::vector<SlicePart> columns = sliceParts(x, w, slice), rows = sliceParts(y, h, slice);
+    for (const SlicePart& row : rows) {
+        const auto v = cut(row, clip.y, clip.y + clip.h);
+        if (!v) continue;
+        for (const SlicePart& column : columns) {
+            const auto u = cut(column, clip.x, clip.x + clip.w);
+            if (!u) continue;
+            const int width = u->to1 - u->to0, height = v->to1 - v->to0;
+            const SDL_Rect src{u->from, v->from, width, height}, to{u->to0, v->to0, width, height};
+            SDL_RenderCopy(renderer, texture, &src, &to);
+        }
+    }
+}
+
+bool SdlCopy::onWholePixels() const {
+    return std::trunc(dst.x) == dst.x && std::trunc(dst.y) == dst.y && std::trunc(dst.w) == dst.w &&
+           std::trunc(dst.h) == dst.h;
 }
 
 SDL_Rect SdlCopy::box() const {
+    // Upright on whole pixels, a copy (scaled or not) fills exactly its box on every renderer.
+    if (degrees == 0 && onWholePixels()) return {int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
     const double rad = degrees * M_PI / 180, cs = std::cos(rad), sn = std::sin(rad);
     const double px = dst.x + pivot.x, py = dst.y + pivot.y;
     double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;

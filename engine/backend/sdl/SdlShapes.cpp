@@ -41,13 +41,17 @@ SdlShapes::SdlShapes(SDL_Renderer* renderer) : _renderer(renderer), _textures(kT
 
 void SdlShapes::endFrame() {
     _textures.endFrame();
-    // A mask serves the tints of its frame; one wanted later is cheap to make again.
+    // A mask serves the tints of its frame and of the next, where a fade wants it again; one
+    // wanted later is cheap to make again.
+    _lastMasks = std::move(_masks);
     _masks.clear();
 }
 
 const SdlShapes::Mask& SdlShapes::mask(const std::string& key, const std::string& shape, int width,
                                        int height, int turns) {
     if (const auto found = _masks.find(key); found != _masks.end()) return found->second;
+    if (const auto last = _lastMasks.find(key); last != _lastMasks.end())
+        return _masks.emplace(key, std::move(last->second)).first->second;
     Mask m;
     m.image = ShapeLibrary::rasterise(shape, width, height, turns);
     m.used = usedArea(m.image);
@@ -60,23 +64,31 @@ SdlShapes::Placed SdlShapes::texture(const std::string& shape, int width, int he
     const int w = slice ? 2 * slice + 1 : width, h = slice ? 2 * slice + 1 : height;
     const std::string maskKey =
         shape + '|' + std::to_string(w) + 'x' + std::to_string(h) + '@' + std::to_string(turns);
-    const Uint8 r = Color::byte(tint.r), g = Color::byte(tint.g), b = Color::byte(tint.b);
-    const std::string key = maskKey + (slice ? "/9#" : "#") + std::to_string(r << 16 | g << 8 | b);
+    const Uint8 r = Color::byte(tint.r), g = Color::byte(tint.g), b = Color::byte(tint.b),
+                a = Color::byte(tint.a);
+    const std::string key =
+        maskKey + (slice ? "/9#" : "#") + std::to_string(Uint32(a) << 24 | Uint32(r) << 16 | g << 8 | b);
     const SDL_Rect whole{0, 0, width, height};
     SDL_Rect box;
     if (SDL_Texture* cached = _textures.find(key, &box)) return {cached, slice ? whole : box, slice};
     const Mask& m = mask(maskKey, shape, w, h, turns);
     if (m.used.w == 0) return {};
-    // A source keeps its margins, where the slices are cut.
-    const SDL_Rect part = slice ? SDL_Rect{0, 0, w, h} : m.used;
-    // Premultiplied by nothing: the tint times the shape's grey, and its coverage as alpha.
+    // A source keeps its margins, where the slices are cut; its middle row and column are
+    // repeated into the band.
+    const SDL_Rect part =
+        slice ? SDL_Rect{0, 0, 2 * slice + SdlCopy::SliceBand, 2 * slice + SdlCopy::SliceBand} : m.used;
+    const auto from = [slice](int at) {
+        return at < slice ? at : at < slice + SdlCopy::SliceBand ? slice : at - SdlCopy::SliceBand + 1;
+    };
+    // Premultiplied by nothing: the tint times the shape's grey, and the tint's alpha times its
+    // coverage as alpha.
+    const auto tone = [](Uint8 c, uint8_t level) { return Uint32((c * level + 127) / 255); };
     std::vector<Uint32> pixels(size_t(part.w) * size_t(part.h));
     for (int y = 0; y < part.h; ++y) {
         for (int x = 0; x < part.w; ++x) {
-            const uint8_t* p = m.image.at(part.x + x, part.y + y);
-            const auto tone = [&](Uint8 c, uint8_t grey) { return Uint32((c * grey + 127) / 255); };
+            const uint8_t* p = slice ? m.image.at(from(x), from(y)) : m.image.at(part.x + x, part.y + y);
             pixels[size_t(y) * size_t(part.w) + size_t(x)] =
-                Uint32(p[3]) << 24 | tone(r, p[0]) << 16 | tone(g, p[1]) << 8 | tone(b, p[2]);
+                tone(a, p[3]) << 24 | tone(r, p[0]) << 16 | tone(g, p[1]) << 8 | tone(b, p[2]);
         }
     }
     SDL_Texture* t =
@@ -87,8 +99,7 @@ SdlShapes::Placed SdlShapes::texture(const std::string& shape, int width, int he
     }
     SDL_UpdateTexture(t, nullptr, pixels.data(), part.w * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    // A stretched slice repeats its pixel exactly; filtering would blend in its neighbours.
-    SDL_SetTextureScaleMode(t, slice ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return {_textures.insert(key, t, part), slice ? whole : part, slice};
 }
 
@@ -125,10 +136,8 @@ SdlCopy SdlShapes::place(const DrawCommand& c) {
     return copy;
 }
 
-void SdlShapes::draw(const DrawCommand& c, const SdlCopy& copy) {
-    if (!copy.texture) return;
-    SDL_SetTextureAlphaMod(copy.texture, Color::byte(c.color.a));
-    copy.draw(_renderer);
+void SdlShapes::draw(const SdlCopy& copy) {
+    if (copy.texture) copy.draw(_renderer);
 }
 
 } // namespace Engine
