@@ -73,14 +73,8 @@ void App::runLoadStep() {
     auto load = std::move(_pendingLoad);
     replaceScene(load->sceneName);
     // The new scene's start step runs before the load reports finished.
-    startPending(liveComponents());
+    startPending(activeComponents<Component>());
     load->isDone = true;
-}
-
-std::vector<Component*> App::liveComponents() {
-    std::vector<Component*> live;
-    forEachRoot([&](Node& root) { root.collect<Component>(live, false); });
-    return live;
 }
 
 // Raw pointers are safe for the rest of the frame: destruction waits for its end.
@@ -90,7 +84,7 @@ template <typename Fn> void App::forEachLiveComponent(const std::vector<Componen
 }
 
 template <typename Fn> void App::forEachLiveComponent(Fn&& fn) {
-    forEachLiveComponent(liveComponents(), fn);
+    forEachLiveComponent(activeComponents<Component>(), fn);
 }
 
 void App::startPending(const std::vector<Component*>& components) {
@@ -105,7 +99,7 @@ void App::frame(float delta) {
     Ui::UiEvents::dispatch(_input);
     _input.publishWorldTouches();
     runLoadStep();
-    const auto components = liveComponents();
+    const auto components = activeComponents<Component>();
     startPending(components);
     forEachLiveComponent(components, [](Component& c) {
         if (c._started) c.runUpdate();

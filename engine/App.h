@@ -3,10 +3,13 @@
 #include "engine/Backend.h"
 #include "engine/Handle.h"
 #include "engine/Input.h"
+#include "engine/Node.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Scene.h"
 #include "engine/TweenManager.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,7 +21,6 @@
 namespace Engine {
 
 class Component;
-class Node;
 
 // Progress of a background scene load; isDone once the new scene's start step has run.
 struct SceneLoad {
@@ -98,11 +100,14 @@ public:
     void forEachRoot(const std::function<void(Node&)>& fn);
     // Every live node with the tag, in the loaded scenes, in tree order.
     std::vector<Node*> findWithTag(const std::string& tag);
+    // The components that are a T of every node active in the loaded scenes, in tree order
+    // (disabled ones too). Gathered again only once the tree has changed (Node::treeVersion):
+    // every frame asks, and in most nothing came, went or turned on or off.
+    template <typename T> std::vector<T*> activeComponents();
 
 private:
     void runLoadStep();
     void replaceScene(const std::string& name);
-    std::vector<Component*> liveComponents();
     void startPending(const std::vector<Component*>& components);
     void destroyPending();
     void runPosted();
@@ -127,11 +132,39 @@ private:
     std::mutex _postedMutex;
     std::vector<std::function<void()>> _posted;
     bool _ranPosted = false;
+    // activeComponents' answers by type, each with the tree version it was gathered at.
+    struct Gathered {
+        const void* type;
+        uint64_t treeVersion;
+        std::vector<void*> components;
+    };
+    template <typename T> static constexpr char typeKey = 0;
+    std::vector<Gathered> _gathered;
     DrawList _lastFrame;
     bool _lastFrameChanged = true;
     int _targetFrameRate = 60;
     bool _paused = false;
     bool _quitRequested = false;
 };
+
+template <typename T> std::vector<T*> App::activeComponents() {
+    const void* key = &typeKey<T>;
+    auto gathered =
+        std::find_if(_gathered.begin(), _gathered.end(), [key](const Gathered& g) { return g.type == key; });
+    if (gathered == _gathered.end()) gathered = _gathered.insert(_gathered.end(), Gathered{key, 0, {}});
+    std::vector<T*> found;
+    if (gathered->treeVersion == Node::treeVersion()) {
+        found.reserve(gathered->components.size());
+        for (void* c : gathered->components)
+            found.push_back(static_cast<T*>(c));
+        return found;
+    }
+    for (Scene* scene : {_active.get(), _kept.get()})
+        for (const auto& root : scene->roots())
+            root->collect<T>(found, false);
+    gathered->treeVersion = Node::treeVersion();
+    gathered->components.assign(found.begin(), found.end());
+    return found;
+}
 
 } // namespace Engine

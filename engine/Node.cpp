@@ -21,6 +21,7 @@ Vec2 rotate(Vec2 v, float degrees) {
 Node::Node(std::string name) : _name(std::move(name)) {}
 
 Node::~Node() {
+    treeChanged();
     endLife();
     // Children first, so a component's destructor never sees a half-freed subtree.
     _children.clear();
@@ -35,6 +36,7 @@ Node::~Node() {
 Node* Node::create(const std::string& name, Node* parent) {
     std::unique_ptr<Node> node(new Node(name));
     Node* raw = node.get();
+    treeChanged();
     if (parent) {
         raw->_parent = parent;
         raw->_scene = parent->_scene;
@@ -55,6 +57,7 @@ void Node::setActive(bool active) {
     if (_active == active) return;
     const bool wasLive = activeInHierarchy();
     _active = active;
+    treeChanged();
     const bool live = activeInHierarchy();
     if (wasLive != live) propagateActive(live);
 }
@@ -85,6 +88,7 @@ Node* Node::find(const std::string& path) const {
 }
 
 std::unique_ptr<Node> Node::detach() {
+    treeChanged();
     if (_parent) {
         // From the back: the node detached is mostly the one added last (a pooled copy taken
         // back, a stage's cells recycled last to first), so taking it out costs nothing to shift.
@@ -107,6 +111,7 @@ void Node::setParent(Node* parent, bool keepWorldPosition) {
     const float worldRotation = rotation();
     const bool wasLive = activeInHierarchy();
     auto owned = detach();
+    treeChanged();
     if (parent) {
         _parent = parent;
         parent->_children.push_back(std::move(owned));
@@ -135,6 +140,7 @@ void Node::setAsLastSibling() {
     auto it =
         std::find_if(siblings.begin(), siblings.end(), [this](const auto& n) { return n.get() == this; });
     std::rotate(it, it + 1, siblings.end());
+    treeChanged();
 }
 
 Vec2 Node::transformPoint(Vec2 local) const {
@@ -175,6 +181,7 @@ void Node::attach(std::unique_ptr<Component> component) {
     raw->_node = this;
     _components.push_back(std::move(component));
     _found.clear();
+    treeChanged();
     raw->awake();
     if (raw->_node == this && activeInHierarchy()) raw->setLive(true);
 }

@@ -7,6 +7,7 @@
 #include "engine/Vec2.h"
 #include "engine/Vec3.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,6 +110,10 @@ public:
 
     Handle<Node> handle() { return handleOf(this); }
 
+    // Moves on whenever a node comes or goes, moves in the tree, turns on or off, or gains a
+    // component: what was gathered from the tree at one version holds while it stays.
+    static uint64_t treeVersion() { return _treeVersion; }
+
 private:
     friend class Scene;
     friend class App;
@@ -138,6 +143,7 @@ private:
         return _found.emplace_back(Found{key, std::move(all)}).components;
     }
     std::unique_ptr<Node> detach();
+    static void treeChanged() { ++_treeVersion; }
     void markDestroying();
     void runDestroyHooks();
 
@@ -156,6 +162,7 @@ private:
     };
     template <typename T> static constexpr char typeKey = 0;
     mutable std::vector<Found> _found;
+    static inline uint64_t _treeVersion = 0;
     Vec3 _position;
     float _rotation = 0;
     Vec3 _scale = Vec3::one();

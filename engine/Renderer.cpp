@@ -30,10 +30,9 @@ void drawWorld(App& app, DrawList& list) {
     Camera* camera = Camera::main();
     if (!camera) return;
     list.clearColor = camera->backgroundColor;
-    std::vector<SpriteRenderer*> sprites;
-    app.forEachRoot([&](Node& root) {
-        for (auto* s : root.getComponentsInChildren<SpriteRenderer>())
-            if (s->isActiveAndEnabled() && !s->sprite.empty() && s->color().a > 0) sprites.push_back(s);
+    std::vector<SpriteRenderer*> sprites = app.activeComponents<SpriteRenderer>();
+    std::erase_if(sprites, [](const SpriteRenderer* s) {
+        return !s->isActiveAndEnabled() || s->sprite.empty() || s->color().a <= 0;
     });
     std::stable_sort(sprites.begin(), sprites.end(),
                      [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });

@@ -13,7 +13,8 @@ gcc) and, when installed, a small GTK puzzle that starts fast (sgt-fifteen from 
   idle_*        share of one core taken by the game and by the X server over ten seconds on the
                 home screen (the Play icon pulses), on the first stage (the hand moves), on the
                 still level select and on the fourth stage (past the tutorial: the free hint
-                icon pulses)
+                icon pulses); and of the floor (floor.c --animate) moving a box as small as the
+                tutorial hand at 30 frames a second, the least a small animation costs here
   walk_peak_mb  peak memory of home -> stage -> level complete -> next stage
   stages_growth_mb   peak memory of 50 stages played in a row less that of 10
   quit_ms       SIGTERM on the home screen -> the process has ended (median)
@@ -160,14 +161,28 @@ def idle_figures(program, work, env, server):
                                 script(work, f"idle-{screen}.txt", f"wait 2\n{steps}wait {IDLE_SECONDS + 4}\nquit\n")],
                                env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(3 + seconds)
-        game, x = cpu_seconds(run.pid), cpu_seconds(server.pid)
-        time.sleep(IDLE_SECONDS)
-        game, x = cpu_seconds(run.pid) - game, cpu_seconds(server.pid) - x
+        game, x = cpu_shares(run.pid, server.pid)
         run.wait()
-        figures[f"idle_{screen}_game_pct"] = (game / IDLE_SECONDS * 100, "anchor 0 (the peers rest)")
-        figures[f"idle_{screen}_x_pct"] = (x / IDLE_SECONDS * 100, "aim: 0, still" if screen == "levels" else
-                                           "aim: with the game <= 0.2")
+        figures[f"idle_{screen}_game_pct"] = (game, "anchor 0 (the peers rest)")
+        figures[f"idle_{screen}_x_pct"] = (x, "aim: 0, still" if screen == "levels" else "aim: with the game <= 0.2")
+    floor = build_floor(work)
+    if floor:
+        run = subprocess.Popen([floor, "--animate"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(2)
+        game, x = cpu_shares(run.pid, server.pid)
+        run.terminate()
+        run.wait()
+        figures["idle_floor_anim_pct"] = (game, "anchor: the floor moving a 49 x 63 box at 30 fps")
+        figures["idle_floor_anim_x_pct"] = (x, "anchor: the X server meanwhile")
     return figures
+
+
+def cpu_shares(pid, server_pid):
+    """Percent of one core taken by a process and by the X server over the next IDLE_SECONDS."""
+    game, x = cpu_seconds(pid), cpu_seconds(server_pid)
+    time.sleep(IDLE_SECONDS)
+    game, x = cpu_seconds(pid) - game, cpu_seconds(server_pid) - x
+    return game / IDLE_SECONDS * 100, x / IDLE_SECONDS * 100
 
 
 def stage_cells(resources, stage):

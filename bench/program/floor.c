@@ -1,11 +1,40 @@
 /* The floor of this stack for start-up: a bare SDL2 program that opens a window with the
  * software renderer, draws a background and a box, reads its frame back, writes it as a PNG with
- * libpng's fast setting and quits. Built and run by figures.py beside the game. */
+ * libpng's fast setting and quits. Built and run by figures.py beside the game.
+ * With --animate, the floor of a small animation instead: the box, 49 x 63 pixels, moves 6 pixels
+ * a frame at 30 frames a second (as the game's tutorial hand does), and each frame sends only
+ * the rectangle it changed to the window, until the program is stopped. */
 #include <SDL.h>
 #include <png.h>
 
 #include <stdlib.h>
 #include <string.h>
+#include <time.h>
+
+static void animate(SDL_Window *window, SDL_Renderer *renderer) {
+    const SDL_Rect background = {0, 0, 530, 942};
+    SDL_SetRenderDrawColor(renderer, 245, 240, 230, 255);
+    SDL_RenderFillRect(renderer, &background);
+    SDL_RenderPresent(renderer);
+    struct timespec next;
+    clock_gettime(CLOCK_MONOTONIC, &next);
+    for (int frame = 0;; ++frame) {
+        next.tv_nsec += 1000000000L / 30;
+        if (next.tv_nsec >= 1000000000L) next.tv_nsec -= 1000000000L, ++next.tv_sec;
+        clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, NULL);
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            if (event.type == SDL_QUIT) return;
+        const int step = frame % 60, x = 100 + 6 * (step < 30 ? step : 60 - step);
+        const SDL_Rect changed = {x - 6, 450, 49 + 12, 63}, box = {x, 450, 49, 63};
+        SDL_SetRenderDrawColor(renderer, 245, 240, 230, 255);
+        SDL_RenderFillRect(renderer, &changed);
+        SDL_SetRenderDrawColor(renderer, 230, 100, 80, 255);
+        SDL_RenderFillRect(renderer, &box);
+        SDL_RenderFlush(renderer);
+        SDL_UpdateWindowSurfaceRects(window, &changed, 1);
+    }
+}
 
 int main(int argc, char **argv) {
     setenv("XCOMPOSEFILE", "/dev/null", 1);
@@ -14,6 +43,11 @@ int main(int argc, char **argv) {
     SDL_Window *window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 530, 942, 0);
     SDL_Renderer *renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : NULL;
     if (!renderer) return 1;
+    if (argc > 1 && strcmp(argv[1], "--animate") == 0) {
+        animate(window, renderer);
+        SDL_Quit();
+        return 0;
+    }
     SDL_SetRenderDrawColor(renderer, 245, 240, 230, 255);
     SDL_RenderClear(renderer);
     const SDL_Rect box = {115, 400, 300, 100};

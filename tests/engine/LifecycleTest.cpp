@@ -2,7 +2,9 @@
 
 #include "engine/Node.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using Engine::Component;
@@ -31,9 +33,33 @@ private:
     std::string _name;
 };
 
+// Runs an action on the tree from inside its first update.
+class Meddler : public Component {
+public:
+    explicit Meddler(std::function<void()> action) : _action(std::move(action)) {}
+
+protected:
+    void update() override {
+        if (_action) std::exchange(_action, nullptr)();
+    }
+
+private:
+    std::function<void()> _action;
+};
+
 class LifecycleTest : public EngineTest {
 protected:
     void SetUp() override { events.clear(); }
+
+    // The updates of one more frame, in their order.
+    std::vector<std::string> updatesOfAFrame() {
+        events.clear();
+        step();
+        std::vector<std::string> updates;
+        for (const std::string& e : events)
+            if (e.ends_with(":update")) updates.push_back(e.substr(0, e.find(':')));
+        return updates;
+    }
 };
 
 TEST_F(LifecycleTest, HooksRunInOrderAcrossASceneChange) {
@@ -84,6 +110,50 @@ TEST_F(LifecycleTest, DeactivationDisablesTheSubtreeAndReactivationEnablesIt) {
     parent->setActive(true);
     step();
     EXPECT_EQ(events, (std::vector<std::string>{"c:disable", "c:enable", "c:update"}));
+}
+
+// What a frame updates is gathered again only when the tree changed: each change, between
+// frames or inside one, shows from the next frame on, in tree order.
+TEST_F(LifecycleTest, UpdatesFollowEveryChangeOfTheTree) {
+    using Names = std::vector<std::string>;
+    app.registerScene("A", [] {});
+    app.loadScene("A");
+    Node* a = Node::create("a");
+    a->addComponent<Probe>("a");
+    Node* b = Node::create("b");
+    b->addComponent<Probe>("b");
+    step();
+    EXPECT_EQ(updatesOfAFrame(), (Names{"a", "b"}));
+    EXPECT_EQ(updatesOfAFrame(), (Names{"a", "b"})) << "nothing changed";
+
+    b->addComponent<Probe>("b2");
+    EXPECT_EQ(updatesOfAFrame(), (Names{"a", "b", "b2"}));
+    a->setParent(b);
+    EXPECT_EQ(updatesOfAFrame(), (Names{"b", "b2", "a"}));
+    Node* c = Node::create("c", b);
+    c->addComponent<Probe>("c");
+    EXPECT_EQ(updatesOfAFrame(), (Names{"b", "b2", "a", "c"}));
+    a->setAsLastSibling();
+    EXPECT_EQ(updatesOfAFrame(), (Names{"b", "b2", "c", "a"}));
+    c->setActive(false);
+    EXPECT_EQ(updatesOfAFrame(), (Names{"b", "b2", "a"}));
+    c->setActive(true);
+    c->destroy();
+    EXPECT_EQ(updatesOfAFrame(), (Names{"b", "b2", "a"})) << "a node being destroyed is not updated";
+    b->keepAcrossScenes();
+    Node* d = Node::create("d");
+    d->addComponent<Probe>("d");
+    EXPECT_EQ(updatesOfAFrame(), (Names{"d", "b", "b2", "a"})) << "the kept scene's nodes come last";
+
+    // Inside a frame, by an update: a node made, one destroyed (at once not updated) and one
+    // moved (where it was this frame, where it went from the next).
+    Node::create("e")->addComponent<Meddler>([&] {
+        Node::create("f")->addComponent<Probe>("f");
+        a->destroy();
+        d->setParent(b);
+    });
+    EXPECT_EQ(updatesOfAFrame(), (Names{"d", "b", "b2"}));
+    EXPECT_EQ(updatesOfAFrame(), (Names{"f", "b", "b2", "d"}));
 }
 
 TEST_F(LifecycleTest, PauseAndQuitReachEveryLiveComponent) {
