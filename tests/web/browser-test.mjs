@@ -184,6 +184,25 @@ test('a completion is kept when the browser closes right after the last cell', a
   await player.waitFor('stage 3', (s) => s.game?.level === 'Beginner_1_3');
 });
 
+test('saved progress is read when the program arrives long after it', async () => {
+  const late = await phonePage(browser);
+  late.on('pageerror', (error) => pageErrors.push(error.message));
+  late.on('console', (message) => {
+    if (message.text().includes('cannot read the data folder')) pageErrors.push(message.text());
+  });
+  await late.evaluateOnNewDocument(() => {
+    const fetchNow = window.fetch;
+    const later = () => new Promise((resolve) => setTimeout(resolve, 500));
+    window.fetch = (input, init) =>
+      String(input).endsWith('/zorvanta.wasm') ? later().then(() => fetchNow(input, init)) : fetchNow(input, init);
+  });
+  await late.goto(server.url);
+  await late.waitForFunction(() => window.zorvanta.firstFrameAt, { timeout: 20000 });
+  const home = await new Player(late).waitFor('Home', (s) => s.scene === 'Home');
+  assert.equal(home.hints, 12);
+  await late.close();
+});
+
 test('a stage opened before the stages have come waits for them, then plays', async () => {
   const context = await browser.createBrowserContext();
   const early = await phonePage(context);
