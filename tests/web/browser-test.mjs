@@ -134,8 +134,8 @@ function storedFile(name) {
   }, '/data/' + name);
 }
 
-function showPage(visibility) {
-  return page.evaluate((state) => {
+function showPage(visibility, onPage = page) {
+  return onPage.evaluate((state) => {
     Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => state });
     document.dispatchEvent(new Event('visibilitychange'));
   }, visibility);
@@ -222,6 +222,34 @@ test('a stage opened before the stages have come waits for them, then plays', as
   await newcomer.tapButton('PlayBt');
   assert.ok(!(await newcomer.within(2, (s) => s.scene !== 'Home')), 'the game screen waits for its stage');
   release();
+  await newcomer.settle('stage 1', (s) => s.game?.level === 'Beginner_1_1' && s.game.state === 'Play');
+  await context.close();
+});
+
+test('a part of the program the first frame did not need, called before it has come, is fetched there and then', async () => {
+  const context = await browser.createBrowserContext();
+  const early = await phonePage(context);
+  early.on('pageerror', (error) => pageErrors.push(error.message));
+  // The page's fetch of that part held until released; a synchronous request is not a fetch.
+  await early.evaluateOnNewDocument(() => {
+    const fetchNow = window.fetch;
+    const held = new Promise((resolve) => { window.releaseDeferred = resolve; });
+    window.fetch = (input, init) =>
+      String(input).endsWith('zorvanta.deferred.wasm') ? held.then(() => fetchNow(input, init)) : fetchNow(input, init);
+  });
+  await early.goto(server.url);
+  await early.waitForFunction(() => window.zorvanta.firstFrameAt);
+  // Going to the background runs paths the first frame never takes.
+  await showPage('hidden', early);
+  const requests = await early.evaluate(() => performance.getEntriesByType('resource')
+    .filter((r) => r.name.endsWith('/zorvanta.deferred.wasm')).map((r) => r.initiatorType));
+  assert.deepEqual(requests, ['xmlhttprequest']);
+  await showPage('visible', early);
+  await early.evaluate(() => window.releaseDeferred());
+  await early.evaluate(() => window.zorvanta.started);
+  const newcomer = new Player(early);
+  await newcomer.settle('Home', (s) => s.scene === 'Home');
+  await newcomer.tapButton('PlayBt');
   await newcomer.settle('stage 1', (s) => s.game?.level === 'Beginner_1_1' && s.game.state === 'Play');
   await context.close();
 });
