@@ -33,6 +33,7 @@
         Module.zorvantaLater.fetch(program);
         program.then(function () {
           whole = true;
+          if (document.visibilityState === 'hidden') setBackground(true);
           Module._zorvanta_run_frames();
           begun();
         });
@@ -40,9 +41,18 @@
     },
   };
 
+  // Not before the whole program is in: a page going away may not fetch the rest of it
+  // (deferred.js), and every file written so far is in IndexedDB already (storage.js). A page
+  // hidden by then is told so once it is in. SDL's own listeners would run parts of the program
+  // not yet there too: until then these events stop here, before they reach them.
   function setBackground(hidden) {
-    if (running) Module._zorvanta_set_background(hidden ? 1 : 0);
+    if (whole) Module._zorvanta_set_background(hidden ? 1 : 0);
   }
+  ['visibilitychange', 'pagehide', 'beforeunload', 'unload', 'blur', 'focusout'].forEach(function (type) {
+    window.addEventListener(type, function (event) {
+      if (!whole) event.stopImmediatePropagation();
+    }, true);
+  });
 
   // Hidden (another tab, the phone's home screen, the tab closing) is the desktop's minimise: the
   // stores are flushed and reminders scheduled; shown again cancels them. The data folder is

@@ -134,8 +134,8 @@ function storedFile(name) {
   }, '/data/' + name);
 }
 
-function showPage(visibility, onPage = page) {
-  return onPage.evaluate((state) => {
+function showPage(visibility) {
+  return page.evaluate((state) => {
     Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => state });
     document.dispatchEvent(new Event('visibilitychange'));
   }, visibility);
@@ -226,11 +226,11 @@ test('a stage opened before the stages have come waits for them, then plays', as
   await context.close();
 });
 
-test('a part of the program the first frame did not need, called before it has come, is fetched there and then', async () => {
-  const context = await browser.createBrowserContext();
+// A page whose fetch of the part of the program the first frame did not need is held until
+// released; a synchronous request is not a fetch.
+async function pageWithTheRestHeld(context) {
   const early = await phonePage(context);
   early.on('pageerror', (error) => pageErrors.push(error.message));
-  // The page's fetch of that part held until released; a synchronous request is not a fetch.
   await early.evaluateOnNewDocument(() => {
     const fetchNow = window.fetch;
     const held = new Promise((resolve) => { window.releaseDeferred = resolve; });
@@ -239,18 +239,25 @@ test('a part of the program the first frame did not need, called before it has c
   });
   await early.goto(server.url);
   await early.waitForFunction(() => window.zorvanta.firstFrameAt);
-  // Going to the background runs paths the first frame never takes.
-  await showPage('hidden', early);
+  return early;
+}
+
+test('a part of the program the first frame did not need, called before it has come, is fetched there and then', async () => {
+  const context = await browser.createBrowserContext();
+  const early = await pageWithTheRestHeld(context);
+  // The phone's Back runs paths the first frame never takes.
+  await early.evaluate(() => window.zorvanta.back());
   const requests = await early.evaluate(() => performance.getEntriesByType('resource')
     .filter((r) => r.name.endsWith('/zorvanta.deferred.wasm')).map((r) => r.initiatorType));
   assert.deepEqual(requests, ['xmlhttprequest']);
-  await showPage('visible', early);
   await early.evaluate(() => window.releaseDeferred());
   await early.evaluate(() => window.zorvanta.started);
   const newcomer = new Player(early);
   await newcomer.settle('Home', (s) => s.scene === 'Home');
   await newcomer.tapButton('PlayBt');
   await newcomer.settle('stage 1', (s) => s.game?.level === 'Beginner_1_1' && s.game.state === 'Play');
+  // Closed before that part has come: going away runs none of it (a page going away may not fetch).
+  await (await pageWithTheRestHeld(context)).close();
   await context.close();
 });
 
