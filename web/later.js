@@ -35,8 +35,9 @@ Module.zorvantaLater = (function () {
   return {
     arriving: function () { return arriving; },
     // Once, after the first frame. A package that cannot be had is reported; the game then
-    // finds those resources missing and says so where it needs one.
-    fetch: function () {
+    // finds those resources missing and says so where it needs one. The program hears of it
+    // once `program` has settled: it is whole then (deferred.js).
+    fetch: function (program) {
       Promise.all([get('later.json', function (r) { return r.json(); }),
                    get('later.data', function (r) { return r.arrayBuffer(); })])
         .then(function (parts) { unpack(parts[0], parts[1]); })
@@ -45,6 +46,9 @@ Module.zorvantaLater = (function () {
         })
         .then(function () {
           arriving = false;
+          return program;
+        })
+        .then(function () {
           Module._zorvanta_resources_arrived();
         });
     },

@@ -3,9 +3,10 @@
 // report to page scripts and tests as `window.zorvanta.state()`.
 (function () {
   var canvas = document.getElementById('canvas');
-  var running = false;
-  var firstFrame = null;
-  var started = new Promise(function (resolve) { firstFrame = resolve; });
+  var running = false; // the first frame is drawn
+  var whole = false; // and the rest of the program is in
+  var begun = null;
+  var started = new Promise(function (resolve) { begun = resolve; });
 
   // The game lays itself out for any shape: the window is the page's whole viewport, in CSS
   // pixels; SDL draws it at the device's pixel density.
@@ -21,20 +22,37 @@
     print: function (line) { console.log(line); },
     printErr: function (line) { console.warn(line); },
     zorvantaPage: {
-      // The program drew its first frame and hands the frames to the page; what that frame did
-      // not need comes now (later.js).
+      // The program drew its first frame; what that frame did not need comes now: the rest of
+      // the program (deferred.js), then the page's frames begin, and the stages (later.js).
       started: function () {
         running = true;
         window.zorvanta.firstFrameAt = performance.now();
-        Module.zorvantaLater.fetch();
-        firstFrame();
+        var program = Module.zorvantaDeferred.fetch().catch(function (error) {
+          console.error('zorvanta: the rest of the program could not be fetched: ' + error);
+        });
+        Module.zorvantaLater.fetch(program);
+        program.then(function () {
+          whole = true;
+          if (document.visibilityState === 'hidden') setBackground(true);
+          Module._zorvanta_run_frames();
+          begun();
+        });
       },
     },
   };
 
+  // Not before the whole program is in: a page going away may not fetch the rest of it
+  // (deferred.js), and every file written so far is in IndexedDB already (storage.js). A page
+  // hidden by then is told so once it is in. SDL's own listeners would run parts of the program
+  // not yet there too: until then these events stop here, before they reach them.
   function setBackground(hidden) {
-    if (running) Module._zorvanta_set_background(hidden ? 1 : 0);
+    if (whole) Module._zorvanta_set_background(hidden ? 1 : 0);
   }
+  ['visibilitychange', 'pagehide', 'beforeunload', 'unload', 'blur', 'focusout'].forEach(function (type) {
+    window.addEventListener(type, function (event) {
+      if (!whole) event.stopImmediatePropagation();
+    }, true);
+  });
 
   // Hidden (another tab, the phone's home screen, the tab closing) is the desktop's minimise: the
   // stores are flushed and reminders scheduled; shown again cancels them. The data folder is
@@ -69,16 +87,17 @@
   });
 
   window.zorvanta = {
-    // Resolves once the first frame is drawn.
+    // Resolves once the first frame is drawn and the whole program is in.
     started: started,
     // The phone's Back where the page is held by an app (Android's WebView) rather than a tab.
     back: function () {
       if (running) Module._zorvanta_back();
     },
     firstFrameAt: null,
-    // The same report as the desktop's script command `state`, rectangles in CSS pixels.
+    // The same report as the desktop's script command `state`, rectangles in CSS pixels (none
+    // before the page's frames begin).
     state: function () {
-      return running ? JSON.parse(Module.UTF8ToString(Module._zorvanta_state())) : null;
+      return whole ? JSON.parse(Module.UTF8ToString(Module._zorvanta_state())) : null;
     },
     // Resolves once everything written so far is in IndexedDB (true), or could not be (false).
     settled: function () {
@@ -86,8 +105,8 @@
     },
   };
 
-  // The offline copy once the first frame is drawn: the worker's first install fetches every file
-  // of the site, which alongside the program's own download and compiling held back the start.
+  // The offline copy once the page runs: the worker's first install fetches every file of the
+  // site, which alongside the program's own download and compiling held back the start.
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     started.then(function () {
       navigator.serviceWorker.register('sw.js').catch(function (e) {

@@ -15,7 +15,7 @@ foreach(size 192 512)
 endforeach()
 file(REMOVE_RECURSE ${drawn})
 
-set(kept ./ ${PAGE_FILES} zorvanta.js zorvanta.wasm zorvanta.data later.data later.json icons/192.png icons/512.png)
+set(kept ./ ${PAGE_FILES} zorvanta.js zorvanta.wasm zorvanta.deferred.wasm zorvanta.data later.data later.json icons/192.png icons/512.png)
 set(content "")
 set(names "")
 foreach(name ${kept})

@@ -1,5 +1,5 @@
 // The game's data folder in the browser: /data is a memory file system with the page's
-// IndexedDB behind it (emscripten's IDBFS, one record a file). It is read from IndexedDB while
+// IndexedDB behind it (emscripten's IDBFS, one record a file). Its database is opened while
 // the program is still downloading and compiling, so the program waits for it no longer than it
 // must. After that each file the game writes, appends to or sets aside is put into IndexedDB at
 // once, in a transaction committed in the same moment, so that a tab closed right after a
@@ -54,15 +54,23 @@ Module.zorvantaStorage = (function () {
 
   return {
     // Before the program runs: what IndexedDB keeps, into the folder. When that fails the game
-    // plays without keeping anything, and never writes over what IndexedDB holds.
+    // plays without keeping anything, and never writes over what IndexedDB holds. The database
+    // is opened while the program compiles, and read once its memory exists: the file system
+    // cannot take a file before that.
     load: function () {
       FS.mkdir(folder);
       FS.mount(IDBFS, {}, folder);
-      addRunDependency('zorvanta-storage');
-      FS.syncfs(true, function (error) {
-        if (error) console.error('zorvanta: cannot read the data folder from IndexedDB: ' + error);
-        loaded = !error;
-        removeRunDependency('zorvanta-storage');
+      addRunDependency('zorvanta-storage-open');
+      IDBFS.getDB(folder, function () {
+        removeRunDependency('zorvanta-storage-open');
+      });
+      addOnPreRun(function () {
+        addRunDependency('zorvanta-storage');
+        FS.syncfs(true, function (error) {
+          if (error) console.error('zorvanta: cannot read the data folder from IndexedDB: ' + error);
+          loaded = !error;
+          removeRunDependency('zorvanta-storage');
+        });
       });
     },
     // A file of the folder was written, appended to, set aside or removed.

@@ -44,8 +44,10 @@ function transferSizes() {
 
 // A fresh visit (a new profile: nothing cached, no service worker yet): milliseconds from the
 // navigation's start to the first frame the program reports drawn, and the site's files the page
-// asked for before it.
-async function firstFrame(browser, url) {
+// asked for before it. For the game, also to the first frame that shows Home and the first whose
+// PLAY button is enabled (looked at every display refresh once the page runs); the visit ends there,
+// so nothing of it goes on beside the next.
+async function firstFrame(browser, url, game = false) {
   const context = await browser.createBrowserContext();
   const page = await phonePage(context);
   await page.goto(url);
@@ -55,8 +57,28 @@ async function firstFrame(browser, url) {
     const before = performance.getEntriesByType('resource').filter((r) => r.startTime < at);
     return { at, before: ['index.html', ...before.map((r) => new URL(r.name).pathname.slice(1))] };
   });
+  if (game) {
+    Object.assign(visit, await page.evaluate(homeReached));
+    // A context closed while its service worker installs leaves the browser unable to make the next.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+  }
   await context.close();
   return visit;
+}
+
+async function homeReached() {
+  await window.zorvanta.started;
+  return new Promise((resolve) => {
+    let home = null;
+    const look = () => {
+      const state = window.zorvanta.state();
+      const now = performance.now();
+      if (state.scene === 'Home') home = home || now;
+      if (home && state.buttons?.some((b) => b.name === 'PlayBt' && b.enabled)) resolve({ home, play: now });
+      else requestAnimationFrame(look);
+    };
+    look();
+  });
 }
 
 // The share of wall time the page's main thread spends in tasks while nothing changes on screen.
@@ -94,14 +116,18 @@ const profile = makeProfile();
 const browser = await launch(profile);
 try {
   const gameTimes = [];
+  const homeTimes = [];
+  const playTimes = [];
   const minimalTimes = [];
   const contextTimes = [];
   let before = [];
   for (let i = 0; i < visits; ++i) {
     minimalTimes.push((await firstFrame(browser, minimal.url)).at);
     contextTimes.push((await firstFrame(browser, minimal.url + 'game-context/')).at);
-    const visit = await firstFrame(browser, game.url);
+    const visit = await firstFrame(browser, game.url, true);
     gameTimes.push(visit.at);
+    homeTimes.push(visit.home);
+    playTimes.push(visit.play);
     before = visit.before;
   }
   const needed = sizes.rows.filter((r) => before.includes(r.name));
@@ -115,6 +141,7 @@ try {
   console.log(`  game ${g.toFixed(0)} ms, minimal SDL2 page ${m.toFixed(0)} ms: ${(g / m).toFixed(2)}x   (aim: at most 1.3x)`);
   console.log(`  the minimal page with the game's WebGL context ${c.toFixed(0)} ms: the game at ${(g / c).toFixed(2)}x of it`);
   console.log(`  game visits: ${times(gameTimes)} ms; minimal: ${times(minimalTimes)} ms; with the game's context: ${times(contextTimes)} ms`);
+  console.log(`Navigation to Home drawn ${median(homeTimes).toFixed(0)} ms, to its PLAY enabled ${median(playTimes).toFixed(0)} ms (medians)`);
 
   const home = await busyShare(browser, game.url, 6000, 5000);
   const still = await busyShare(browser, minimal.url, 2000, 5000);

@@ -184,6 +184,25 @@ test('a completion is kept when the browser closes right after the last cell', a
   await player.waitFor('stage 3', (s) => s.game?.level === 'Beginner_1_3');
 });
 
+test('saved progress is read when the program arrives long after it', async () => {
+  const late = await phonePage(browser);
+  late.on('pageerror', (error) => pageErrors.push(error.message));
+  late.on('console', (message) => {
+    if (message.text().includes('cannot read the data folder')) pageErrors.push(message.text());
+  });
+  await late.evaluateOnNewDocument(() => {
+    const fetchNow = window.fetch;
+    const later = () => new Promise((resolve) => setTimeout(resolve, 500));
+    window.fetch = (input, init) =>
+      String(input).endsWith('/zorvanta.wasm') ? later().then(() => fetchNow(input, init)) : fetchNow(input, init);
+  });
+  await late.goto(server.url);
+  await late.waitForFunction(() => window.zorvanta.firstFrameAt, { timeout: 20000 });
+  const home = await new Player(late).waitFor('Home', (s) => s.scene === 'Home');
+  assert.equal(home.hints, 12);
+  await late.close();
+});
+
 test('a stage opened before the stages have come waits for them, then plays', async () => {
   const context = await browser.createBrowserContext();
   const early = await phonePage(context);
@@ -204,6 +223,41 @@ test('a stage opened before the stages have come waits for them, then plays', as
   assert.ok(!(await newcomer.within(2, (s) => s.scene !== 'Home')), 'the game screen waits for its stage');
   release();
   await newcomer.settle('stage 1', (s) => s.game?.level === 'Beginner_1_1' && s.game.state === 'Play');
+  await context.close();
+});
+
+// A page whose fetch of the part of the program the first frame did not need is held until
+// released; a synchronous request is not a fetch.
+async function pageWithTheRestHeld(context) {
+  const early = await phonePage(context);
+  early.on('pageerror', (error) => pageErrors.push(error.message));
+  await early.evaluateOnNewDocument(() => {
+    const fetchNow = window.fetch;
+    const held = new Promise((resolve) => { window.releaseDeferred = resolve; });
+    window.fetch = (input, init) =>
+      String(input).endsWith('zorvanta.deferred.wasm') ? held.then(() => fetchNow(input, init)) : fetchNow(input, init);
+  });
+  await early.goto(server.url);
+  await early.waitForFunction(() => window.zorvanta.firstFrameAt);
+  return early;
+}
+
+test('a part of the program the first frame did not need, called before it has come, is fetched there and then', async () => {
+  const context = await browser.createBrowserContext();
+  const early = await pageWithTheRestHeld(context);
+  // The phone's Back runs paths the first frame never takes.
+  await early.evaluate(() => window.zorvanta.back());
+  const requests = await early.evaluate(() => performance.getEntriesByType('resource')
+    .filter((r) => r.name.endsWith('/zorvanta.deferred.wasm')).map((r) => r.initiatorType));
+  assert.deepEqual(requests, ['xmlhttprequest']);
+  await early.evaluate(() => window.releaseDeferred());
+  await early.evaluate(() => window.zorvanta.started);
+  const newcomer = new Player(early);
+  await newcomer.settle('Home', (s) => s.scene === 'Home');
+  await newcomer.tapButton('PlayBt');
+  await newcomer.settle('stage 1', (s) => s.game?.level === 'Beginner_1_1' && s.game.state === 'Play');
+  // Closed before that part has come: going away runs none of it (a page going away may not fetch).
+  await (await pageWithTheRestHeld(context)).close();
   await context.close();
 });
 

@@ -99,17 +99,22 @@ void toCssPixels(Json::Value& value, float pixelsPerCssPixel) {
 
 void FrameLoop::Run(SdlRunner& runner, std::function<void()> finish) {
     page = std::make_unique<PageLoop>(PageLoop{runner, std::move(finish)});
-    // The first frame was drawn before the loop: the page learns when, for its figures.
+    // The first frame was drawn before the loop: the page learns when, for its figures, and
+    // calls for the frames once the rest of the program is in (web/deferred.js).
     EM_ASM(Module.zorvantaPage.started());
-    SDL_AddEventWatch(&wakeOnEvent, nullptr);
-    // Called at every display refresh; this returns to the page rather than waiting for it.
-    emscripten_set_main_loop(&browserFrame, 0, false);
 }
 
 } // namespace Engine
 
 // What the page calls (web/page.js).
 extern "C" {
+
+// The frames, from now on: called at every display refresh; this returns to the page rather than
+// waiting for it.
+EMSCRIPTEN_KEEPALIVE void zorvanta_run_frames() {
+    SDL_AddEventWatch(&Engine::wakeOnEvent, nullptr);
+    emscripten_set_main_loop(&Engine::browserFrame, 0, false);
+}
 
 // The same report as the desktop's script command `state`, rectangles in CSS pixels. The text
 // stays valid until the next call.
