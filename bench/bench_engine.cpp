@@ -46,9 +46,10 @@ BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAg
 
 // The music is a mono loop at half the device's rate; the device asks for 1024 frames at a time.
 void BM_MixMusic(benchmark::State& state) {
-    Engine::AudioClip music{"music", 22050, 1, std::vector<int16_t>(22050 * 4)};
-    for (size_t i = 0; i < music.samples.size(); ++i)
-        music.samples[i] = int16_t((i * 37) % 20000 - 10000);
+    std::vector<int16_t> samples(22050 * 4);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = int16_t((i * 37) % 20000 - 10000);
+    const Engine::AudioClip music{"music", 22050, 1, std::move(samples)};
     Engine::VoiceMixer mixer(44100);
     mixer.play(music, 0.7f, true);
     std::vector<int16_t> out(2 * 1024);

@@ -1,17 +1,17 @@
 #pragma once
 
-#include <cstdint>
+#include "engine/AudioSamples.h"
+
 #include <string>
-#include <vector>
 
 namespace Engine {
 
-// A sound known by name: 16-bit interleaved samples.
+// A sound known by name: 16-bit interleaved samples, shared by its copies.
 struct AudioClip {
     std::string name;
     int sampleRate = 44100;
     int channels = 1;
-    std::vector<int16_t> samples;
+    AudioSamples samples;
 
     float seconds() const {
         return samples.empty() ? 0.f : float(samples.size()) / float(channels) / float(sampleRate);

@@ -211,10 +211,13 @@ def no_ads_settings(work):
     return script(work, "no-ads.json", '{"AdmobFill": "never", "ApplovinFill": "never"}')
 
 
-def stages_peak_mb(program, work, env, stages, fixed_step, run=0):
-    """Peak memory of a fresh game playing its first stages."""
+def stages_peak_mb(program, work, env, stages, fixed_step, run=0, lines_at_least=0):
+    """Peak memory of a fresh game playing its first stages. The game holds its script's
+    commands while it runs (about 140 bytes a line): padded with empty steps to
+    `lines_at_least`, runs of other lengths hold scripts of one size."""
     resources = os.path.join(os.path.dirname(program), "..", "share", "zorvanta")
-    lines = stages_lines(resources, stages) + ["quit"]
+    lines = stages_lines(resources, stages)
+    lines += ["frames 0"] * (lines_at_least - len(lines)) + ["quit"]
     cmd = [program, "--data-dir", os.path.join(work, f"stages{stages}-{run}"), "--settings", no_ads_settings(work),
            "--script", script(work, f"stages{stages}.txt", "\n".join(lines) + "\n")]
     return timed(cmd + (["--fixed-step"] if fixed_step else []), env)[1]
@@ -223,7 +226,9 @@ def stages_peak_mb(program, work, env, stages, fixed_step, run=0):
 def memory_figures(program, work, env):
     walk = statistics.median(stages_peak_mb(program, work, env, 1, False, run) for run in range(3))
     # Ten first: both runs then pass the rating question after the tenth stage.
-    growth = stages_peak_mb(program, work, env, 50, True) - stages_peak_mb(program, work, env, 10, True)
+    resources = os.path.join(os.path.dirname(program), "..", "share", "zorvanta")
+    longest = len(stages_lines(resources, 50))
+    growth = stages_peak_mb(program, work, env, 50, True) - stages_peak_mb(program, work, env, 10, True, 0, longest)
     return {"walk_peak_mb": (walk, "aim <= 32 (64 before)"), "stages_growth_mb": (growth, "aim 0")}
 
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace Engine {
 
@@ -168,12 +169,13 @@ AudioClip Synth::clip(const std::string& name, float peak) const {
     for (float s : _mix)
         loudest = std::max(loudest, std::abs(s));
     const float gain = loudest > 0 ? std::clamp(peak, 0.f, 1.f) * 32767.f / loudest : 0.f;
-    clip.samples.resize(_mix.size());
+    std::vector<int16_t> samples(_mix.size());
     // Rounded half away from zero, as lround() does, without a library call per sample.
     for (size_t i = 0; i < _mix.size(); ++i) {
         const float v = _mix[i] * gain;
-        clip.samples[i] = int16_t(v + (v < 0 ? -0.5f : 0.5f));
+        samples[i] = int16_t(v + (v < 0 ? -0.5f : 0.5f));
     }
+    clip.samples = std::move(samples);
     return clip;
 }
 

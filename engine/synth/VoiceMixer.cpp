@@ -19,24 +19,20 @@ constexpr int kGenerationMask = (1 << (30 - kVoiceBits)) - 1;
 
 VoiceMixer::VoiceMixer(int outputRate) : _outputRate(outputRate), _voices(kVoices) {}
 
-const VoiceMixer::Samples* VoiceMixer::samplesFor(const AudioClip& clip) {
-    const ClipKey key{clip.name, clip.samples.data(), clip.samples.size()};
-    if (const auto found = _samples.find(key); found != _samples.end()) return &found->second;
-    if (clip.samples.empty() || clip.sampleRate <= 0) return nullptr;
-    if (clip.channels != 1 && clip.channels != 2) {
-        Log::error("cannot play \"" + clip.name + "\": " + std::to_string(clip.channels) + " channels");
-        return nullptr;
-    }
-    return &_samples.emplace(key, Samples{clip.samples, clip.sampleRate, clip.channels}).first->second;
+bool VoiceMixer::playable(const AudioClip& clip) {
+    if (clip.samples.empty() || clip.sampleRate <= 0) return false;
+    if (clip.channels == 1 || clip.channels == 2) return true;
+    Log::error("cannot play \"" + clip.name + "\": " + std::to_string(clip.channels) + " channels");
+    return false;
 }
 
 int VoiceMixer::freeVoice(bool loop) {
     if (loop)
         for (int v = 0; v < kLoopVoices; ++v)
-            if (!_voices[size_t(v)].samples) return v;
+            if (_voices[size_t(v)].samples.empty()) return v;
     int oldest = kLoopVoices;
     for (int v = kLoopVoices; v < kVoices; ++v) {
-        if (!_voices[size_t(v)].samples) return v;
+        if (_voices[size_t(v)].samples.empty()) return v;
         if (_voices[size_t(v)].started < _voices[size_t(oldest)].started) oldest = v;
     }
     // Every effect voice is busy: the oldest effect makes way.
@@ -44,12 +40,16 @@ int VoiceMixer::freeVoice(bool loop) {
 }
 
 int VoiceMixer::play(const AudioClip& clip, float volume, bool loop) {
-    const Samples* samples = samplesFor(clip);
-    if (!samples) return -1;
+    if (!playable(clip)) return -1;
     const int index = freeVoice(loop);
     Voice& v = _voices[size_t(index)];
-    v = Voice{samples, 0,         std::clamp(volume, 0.f, 1.f),        loop,
-              false,   ++_starts, (v.generation + 1) & kGenerationMask};
+    v = Voice{.samples = clip.samples,
+              .rate = clip.sampleRate,
+              .channels = clip.channels,
+              .volume = std::clamp(volume, 0.f, 1.f),
+              .loop = loop,
+              .started = ++_starts,
+              .generation = (v.generation + 1) & kGenerationMask};
     return v.generation << kVoiceBits | index;
 }
 
@@ -62,7 +62,7 @@ const VoiceMixer::Voice* VoiceMixer::voiceOf(int voice) const {
     const int index = voice & ((1 << kVoiceBits) - 1);
     if (index >= kVoices) return nullptr;
     const Voice& v = _voices[size_t(index)];
-    return v.samples && v.generation == voice >> kVoiceBits ? &v : nullptr;
+    return !v.samples.empty() && v.generation == voice >> kVoiceBits ? &v : nullptr;
 }
 
 void VoiceMixer::pause(int voice) {
@@ -74,7 +74,7 @@ void VoiceMixer::resume(int voice) {
 }
 
 void VoiceMixer::stop(int voice) {
-    if (Voice* v = voiceOf(voice)) v->samples = nullptr;
+    if (Voice* v = voiceOf(voice)) v->samples = {};
 }
 
 void VoiceMixer::setVolume(int voice, float volume) {
@@ -87,11 +87,10 @@ bool VoiceMixer::isPlaying(int voice) const {
 }
 
 bool VoiceMixer::add(Voice& v, float* mix, int frames) const {
-    const Samples& s = *v.samples;
-    const size_t length = s.frames();
-    const size_t channels = size_t(s.channels);
-    const int16_t* data = s.data.data();
-    const double step = double(s.rate) / double(_outputRate);
+    const size_t length = v.frames();
+    const size_t channels = size_t(v.channels);
+    const int16_t* data = v.samples.data();
+    const double step = double(v.rate) / double(_outputRate);
     for (int f = 0; f < frames; ++f) {
         if (v.position >= double(length)) {
             if (!v.loop) return false;
@@ -126,7 +125,7 @@ void VoiceMixer::mix(int16_t* out, int frames) {
     }
     _mix.assign(size_t(frames) * 2, 0.f);
     for (Voice& v : _voices)
-        if (sounds(v) && !add(v, _mix.data(), frames)) v.samples = nullptr;
+        if (sounds(v) && !add(v, _mix.data(), frames)) v.samples = {};
     // Rounded half away from zero, inline rather than a call into the maths library per sample.
     for (size_t i = 0; i < _mix.size(); ++i) {
         const float sample = std::clamp(_mix[i], -32768.f, 32767.f);

@@ -3,9 +3,6 @@
 #include "engine/AudioClip.h"
 
 #include <cstdint>
-#include <map>
-#include <string>
-#include <tuple>
 #include <vector>
 
 namespace Engine {
@@ -34,26 +31,22 @@ public:
     void mix(int16_t* out, int frames);
 
 private:
-    // A clip's samples, copied: a voice may outlive the clip it was started with.
-    struct Samples {
-        std::vector<int16_t> data;
+    struct Voice {
+        AudioSamples samples; // empty: the voice is free
         int rate = 0;
         int channels = 1;
-        size_t frames() const { return data.size() / size_t(channels); }
-    };
-    struct Voice {
-        const Samples* samples = nullptr; // null: the voice is free
-        double position = 0;              // in the clip's frames
+        double position = 0; // in the clip's frames
         float volume = 1;
         bool loop = false;
         bool paused = false;
         uint64_t started = 0;
         int generation = 0;
-    };
-    using ClipKey = std::tuple<std::string, const void*, size_t>;
 
-    static bool sounds(const Voice& v) { return v.samples && !v.paused; }
-    const Samples* samplesFor(const AudioClip& clip);
+        size_t frames() const { return samples.size() / size_t(channels); }
+    };
+
+    static bool sounds(const Voice& v) { return !v.samples.empty() && !v.paused; }
+    static bool playable(const AudioClip& clip);
     int freeVoice(bool loop);
     Voice* voiceOf(int voice);
     const Voice* voiceOf(int voice) const;
@@ -61,7 +54,6 @@ private:
     bool add(Voice& voice, float* mix, int frames) const;
 
     int _outputRate;
-    std::map<ClipKey, Samples> _samples;
     std::vector<Voice> _voices;
     std::vector<float> _mix;
     uint64_t _starts = 0;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -87,13 +89,30 @@ TEST(VoiceMixer, AVoiceOutlivesItsClipAndAStaleNumberControlsNothing) {
         const AudioClip clip = ramp("click", 8000, {500, 500, 500, 500});
         first = mixer.play(clip, 1, false);
     }
-    EXPECT_EQ(mix(mixer, 1)[0], 500) << "the mixer plays its own copy";
+    EXPECT_EQ(mix(mixer, 1)[0], 500) << "the voice holds the clip's samples";
     mixer.stop(first);
     const AudioClip clip = ramp("click", 8000, {700, 700});
     const int second = mixer.play(clip, 1, false);
     mixer.stop(first);
     EXPECT_TRUE(mixer.isPlaying(second));
     EXPECT_EQ(mixer.play(AudioClip{"empty", 8000, 1, {}}, 1, false), -1);
+}
+
+// Every clip the game ever played stayed in the mixer, copied: the more stages played, the more
+// of the line-drawing notes were held. Now only a voice that sounds holds its clip's samples.
+TEST(VoiceMixer, AClipsSamplesAreSharedAndLetGoOnceItsVoicesAreDone) {
+    VoiceMixer mixer(8000);
+    auto samples = std::make_shared<const std::vector<int16_t>>(std::vector<int16_t>{1, 2, 3});
+    const std::weak_ptr<const std::vector<int16_t>> held = samples;
+    auto clip = std::make_optional(AudioClip{"note", 8000, 1, AudioSamples(std::move(samples))});
+    const int ended = mixer.play(*clip, 1, false), stopped = mixer.play(*clip, 1, false);
+    clip.reset();
+    mix(mixer, 2);
+    mixer.stop(stopped);
+    EXPECT_FALSE(held.expired()) << "a voice still sounds";
+    mix(mixer, 2);
+    EXPECT_FALSE(mixer.isPlaying(ended));
+    EXPECT_TRUE(held.expired()) << "both voices are done: nothing holds the samples";
 }
 
 } // namespace

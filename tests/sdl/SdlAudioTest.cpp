@@ -16,7 +16,7 @@ AudioClip tone(const std::string& name, float seconds) {
     AudioClip clip;
     clip.name = name;
     clip.sampleRate = 22050;
-    clip.samples.assign(size_t(seconds * 22050), 1000);
+    clip.samples = std::vector<int16_t>(size_t(seconds * 22050), 1000);
     return clip;
 }
 
