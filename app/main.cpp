@@ -14,6 +14,7 @@
 #include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
 #include "engine/DataFolderLock.h"
+#include "engine/HeapPolicy.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -166,6 +167,7 @@ struct Session {
 };
 
 int play(const CommandLine& cl, Engine::SdlRunner::Clock::time_point start) {
+    Engine::HeapPolicy::KeepLargeBlocksMapped();
     // The game's output is only its log: when its reader goes (a terminal pipeline's pager or tee
     // quit), a log line is a failed write, not the end of the game without its quit.
     std::signal(SIGPIPE, SIG_IGN);
