@@ -90,6 +90,9 @@ def main():
     text, count = rewrite(text)
     if count == 0:
         sys.exit('%s: no "%s" imports: not the first-frame part of a split program' % (split, PLACEHOLDER_NAMESPACE))
+    left = [line for line in text.split('\n') if line.startswith(' (import "%s" ' % PLACEHOLDER_NAMESPACE)]
+    if left:
+        sys.exit('%s: a placeholder not as wasm-dis was expected to write it: %s' % (split, left[0].strip()))
     subprocess.run([wasm_as, *FEATURES, '-', '-o', output], check=True, input=text, text=True)
 
 
