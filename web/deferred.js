@@ -6,7 +6,9 @@
 // frames begin (FrameLoop). A function of that part called before it is in (a path the first
 // frame did not take when the build looked: a stored file of an unusual shape, a touch or a
 // resize during the start) stands in the table as a placeholder, which asks for it at once: it is
-// then fetched and compiled on the spot, and the call goes on.
+// then fetched and compiled on the spot, and the call goes on. The placeholders are functions of
+// the first part itself (web/placeholders.py), all calling the one loader the page supplies here
+// as the program is instantiated.
 //
 // Included into the module's own code (emcc --pre-js).
 Module.zorvantaDeferred = (function () {
@@ -24,7 +26,7 @@ Module.zorvantaDeferred = (function () {
   }
 
   function compiled(response) {
-    if (!response.ok) throw new Error(file + ': ' + response.status + ' ' + response.statusText);
+    if (!response.ok) throw new Error(response.url + ': ' + response.status + ' ' + response.statusText);
     // Compiled while it streams in where the server says it is WebAssembly, else once it is in.
     var copy = response.clone();
     return WebAssembly.compileStreaming(response).catch(function () {
@@ -45,20 +47,39 @@ Module.zorvantaDeferred = (function () {
     return bytes;
   }
 
+  // What every placeholder calls first, given its table slot: the rest now, whatever the cost.
+  function now(slot) {
+    if (instance) return;
+    console.warn('zorvanta: slot ' + slot + ' called before the rest of the program came: fetching it now');
+    install(new WebAssembly.Module(fetchNow()));
+  }
+
   return {
     // After the first frame: resolves once the whole program is in.
     fetch: function () {
       if (!arrival) arrival = fetch(file, { credentials: 'same-origin' }).then(compiled).then(install);
       return arrival;
     },
-    // A placeholder was called: the rest now, whatever the cost.
-    now: function () {
-      if (!instance) install(new WebAssembly.Module(fetchNow()));
+    // The program's first part, compiled while it streams in, its placeholders' loader beside
+    // emscripten's imports (under the names web/placeholders.py gives that import): resolves to
+    // the module and its instance.
+    instantiate: function (info) {
+      info.zorvanta = { loadDeferred: now };
+      return fetch('zorvanta.wasm', { credentials: 'same-origin' }).then(compiled).then(function (module) {
+        return WebAssembly.instantiate(module, info).then(function (first) {
+          return { module: module, instance: first };
+        });
+      });
     },
   };
 })();
 
-// What emscripten's placeholders call.
-Module.loadSplitModule = function () {
-  Module.zorvantaDeferred.now();
+// emscripten leaves the program's instantiation to the page when it is asked to.
+Module.instantiateWasm = function (info, receiveInstance) {
+  Module.zorvantaDeferred.instantiate(info).then(function (program) {
+    receiveInstance(program.instance, program.module);
+  }, function (error) {
+    abort('the program could not be started: ' + error);
+  });
+  return {};
 };

@@ -3,7 +3,8 @@
 //   - what the first visit downloads, compressed as a server would send it (gzip -9, brotli);
 //   - navigation to the first frame drawn, against the smallest SDL2 page built the same way
 //     (bench/web/minimal.cpp) and that page with the game's WebGL context (web/canvas.js), each
-//     the median of fresh visits taken in turn;
+//     the median of fresh visits taken in turn, and on the way there to the program's
+//     WebAssembly instance made and to its `main` begun;
 //   - the main thread's busy share on the still Home screen (and on the still minimal page).
 //   node bench/web/bench-web.mjs SITE MINIMAL_SITE [VISITS]
 import { readdirSync, readFileSync, statSync } from 'node:fs';
@@ -42,20 +43,49 @@ function transferSizes() {
   return { rows, total };
 }
 
+// Installed before the page's scripts: when the first WebAssembly instance is made (the program's:
+// its instantiation's promise settles) and when the program's `main` begins (emscripten's
+// onRuntimeInitialized comes just before it), in the page's `zorvantaStart`.
+function watchStart() {
+  const start = (window.zorvantaStart = { instance: null, main: null });
+  const made = (result) => {
+    start.instance = start.instance || performance.now();
+    return result;
+  };
+  for (const name of ['instantiate', 'instantiateStreaming']) {
+    const instantiate = WebAssembly[name];
+    WebAssembly[name] = (...args) => instantiate.apply(WebAssembly, args).then(made);
+  }
+  let module;
+  Object.defineProperty(window, 'Module', {
+    configurable: true,
+    get: () => module,
+    set: (value) => {
+      module = value;
+      const initialized = value.onRuntimeInitialized;
+      value.onRuntimeInitialized = function () {
+        start.main = performance.now();
+        if (initialized) initialized.apply(this, arguments);
+      };
+    },
+  });
+}
+
 // A fresh visit (a new profile: nothing cached, no service worker yet): milliseconds from the
-// navigation's start to the first frame the program reports drawn, and the site's files the page
-// asked for before it. For the game, also to the first frame that shows Home and the first whose
-// PLAY button is enabled (looked at every display refresh once the page runs); the visit ends there,
-// so nothing of it goes on beside the next.
+// navigation's start to the program's instance, to its `main` and to the first frame the program
+// reports drawn, and the site's files the page asked for before it. For the game, also to the
+// first frame that shows Home and the first whose PLAY button is enabled (looked at every display
+// refresh once the page runs); the visit ends there, so nothing of it goes on beside the next.
 async function firstFrame(browser, url, game = false) {
   const context = await browser.createBrowserContext();
   const page = await phonePage(context);
+  await page.evaluateOnNewDocument(watchStart);
   await page.goto(url);
   await page.waitForFunction(() => window.zorvanta && window.zorvanta.firstFrameAt, { timeout: 60000 });
   const visit = await page.evaluate(() => {
     const at = window.zorvanta.firstFrameAt;
     const before = performance.getEntriesByType('resource').filter((r) => r.startTime < at);
-    return { at, before: ['index.html', ...before.map((r) => new URL(r.name).pathname.slice(1))] };
+    return { at, ...window.zorvantaStart, before: ['index.html', ...before.map((r) => new URL(r.name).pathname.slice(1))] };
   });
   if (game) {
     Object.assign(visit, await page.evaluate(homeReached));
@@ -115,33 +145,30 @@ const minimal = await serve(minimalSite);
 const profile = makeProfile();
 const browser = await launch(profile);
 try {
-  const gameTimes = [];
-  const homeTimes = [];
-  const playTimes = [];
-  const minimalTimes = [];
-  const contextTimes = [];
-  let before = [];
+  const games = [];
+  const minimals = [];
+  const contexts = [];
   for (let i = 0; i < visits; ++i) {
-    minimalTimes.push((await firstFrame(browser, minimal.url)).at);
-    contextTimes.push((await firstFrame(browser, minimal.url + 'game-context/')).at);
-    const visit = await firstFrame(browser, game.url, true);
-    gameTimes.push(visit.at);
-    homeTimes.push(visit.home);
-    playTimes.push(visit.play);
-    before = visit.before;
+    minimals.push(await firstFrame(browser, minimal.url));
+    contexts.push(await firstFrame(browser, minimal.url + 'game-context/'));
+    games.push(await firstFrame(browser, game.url, true));
   }
+  const before = games[games.length - 1].before;
   const needed = sizes.rows.filter((r) => before.includes(r.name));
   const neededGzip = needed.reduce((sum, r) => sum + r.gzip, 0);
   console.log(`Downloaded before the first frame: gzip ${megabytes(neededGzip)} (${needed.map((r) => r.name).join(', ')})`);
-  const g = median(gameTimes);
-  const m = median(minimalTimes);
-  const c = median(contextTimes);
-  const times = (list) => list.map((t) => t.toFixed(0)).join(', ');
+  const of = (list, key) => median(list.map((v) => v[key]));
+  const g = of(games, 'at');
+  const m = of(minimals, 'at');
+  const c = of(contexts, 'at');
+  const times = (list) => list.map((v) => v.at.toFixed(0)).join(', ');
   console.log(`Navigation to the first frame, median of ${visits} fresh visits:`);
   console.log(`  game ${g.toFixed(0)} ms, minimal SDL2 page ${m.toFixed(0)} ms: ${(g / m).toFixed(2)}x   (aim: at most 1.3x)`);
   console.log(`  the minimal page with the game's WebGL context ${c.toFixed(0)} ms: the game at ${(g / c).toFixed(2)}x of it`);
-  console.log(`  game visits: ${times(gameTimes)} ms; minimal: ${times(minimalTimes)} ms; with the game's context: ${times(contextTimes)} ms`);
-  console.log(`Navigation to Home drawn ${median(homeTimes).toFixed(0)} ms, to its PLAY enabled ${median(playTimes).toFixed(0)} ms (medians)`);
+  console.log(`  game visits: ${times(games)} ms; minimal: ${times(minimals)} ms; with the game's context: ${times(contexts)} ms`);
+  const start = (list) => `instance ${of(list, 'instance').toFixed(0)} ms, main ${of(list, 'main').toFixed(0)} ms`;
+  console.log(`  on the way (medians): game ${start(games)}; minimal ${start(minimals)}`);
+  console.log(`Navigation to Home drawn ${of(games, 'home').toFixed(0)} ms, to its PLAY enabled ${of(games, 'play').toFixed(0)} ms (medians)`);
 
   const home = await busyShare(browser, game.url, 6000, 5000);
   const still = await busyShare(browser, minimal.url, 2000, 5000);

@@ -227,10 +227,12 @@ test('a stage opened before the stages have come waits for them, then plays', as
 });
 
 // A page whose fetch of the part of the program the first frame did not need is held until
-// released; a synchronous request is not a fetch.
+// released; a synchronous request is not a fetch. Its console's lines are kept in `early.lines`.
 async function pageWithTheRestHeld(context) {
   const early = await phonePage(context);
   early.on('pageerror', (error) => pageErrors.push(error.message));
+  early.lines = [];
+  early.on('console', (message) => early.lines.push(message.text()));
   await early.evaluateOnNewDocument(() => {
     const fetchNow = window.fetch;
     const held = new Promise((resolve) => { window.releaseDeferred = resolve; });
@@ -250,6 +252,9 @@ test('a part of the program the first frame did not need, called before it has c
   const requests = await early.evaluate(() => performance.getEntriesByType('resource')
     .filter((r) => r.name.endsWith('/zorvanta.deferred.wasm')).map((r) => r.initiatorType));
   assert.deepEqual(requests, ['xmlhttprequest']);
+  // Asked for by a placeholder defined in the program, not by one the page answers.
+  assert.equal(early.lines.filter((line) => /^zorvanta: slot \d+ called before the rest of the program came/.test(line)).length, 1);
+  assert.deepEqual(early.lines.filter((line) => line.startsWith('placeholder function called')), []);
   await early.evaluate(() => window.releaseDeferred());
   await early.evaluate(() => window.zorvanta.started);
   const newcomer = new Player(early);
