@@ -111,7 +111,6 @@ void Node::setParent(Node* parent, bool keepWorldPosition) {
     const float worldRotation = rotation();
     const bool wasLive = activeInHierarchy();
     auto owned = detach();
-    treeChanged();
     if (parent) {
         _parent = parent;
         parent->_children.push_back(std::move(owned));
